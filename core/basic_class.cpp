@@ -1,0 +1,3 @@
+#include "core/basic_class.h"
+
+CBasicClass::~CBasicClass() = default;

@@ -1,0 +1,47 @@
+#ifndef ESTATE_CORE_BASIC_CLASS_H_
+#define ESTATE_CORE_BASIC_CLASS_H_
+
+#include <string>
+
+// The abstract base of every object of the library. It holds no data; it
+// fixes the six operations every object offers, in this order. Concrete
+// classes implement all of them and add a typed Copy and Equals, which
+// Assign and IsEqual call after a run-time type test.
+class CBasicClass {
+ public:
+  virtual ~CBasicClass();
+
+  // Returns the object's human-readable text, or the empty string when
+  // IsValid() is false.
+  virtual std::string ToString() const = 0;
+
+  // Returns a multi-line dump: a header line naming the class, then every
+  // data member, each line ending with '\n'. Never consults IsValid().
+  virtual std::string GetDebugInfo() const = 0;
+
+  // Returns the class's own name, such as "CDate".
+  virtual std::string GetClassName() const = 0;
+
+  // Makes the receiver a member-wise copy of *pOther when *pOther is of the
+  // receiver's class or derived from it. Returns false, and changes nothing,
+  // when pOther is null, of another class, or the receiver itself.
+  virtual bool Assign(const CBasicClass* pOther) = 0;
+
+  // Returns true iff *pOther is of the receiver's class or derived from it,
+  // is not the receiver itself (a date alone equals itself), and the typed
+  // Equals holds. A null pOther yields false.
+  virtual bool IsEqual(const CBasicClass* pOther) const = 0;
+
+  // Returns true iff the object's values satisfy its class's rules.
+  virtual bool IsValid() const = 0;
+
+ protected:
+  CBasicClass() = default;
+  // Copying belongs to the concrete classes; the base has nothing to copy.
+  CBasicClass(const CBasicClass&) = default;
+  CBasicClass& operator=(const CBasicClass&) = default;
+  CBasicClass(CBasicClass&&) = default;
+  CBasicClass& operator=(CBasicClass&&) = default;
+};
+
+#endif  // ESTATE_CORE_BASIC_CLASS_H_

@@ -1,0 +1,5 @@
+#include "core/render.h"
+
+std::string DebugHeader(const std::string& strClassName) {
+  return "DEBUG info for '" + strClassName + "'\n";
+}

@@ -1,0 +1,57 @@
+#include "domain/cash_office.h"
+
+#include <sstream>
+
+#include "core/render.h"
+
+CCashOffice::CCashOffice(int nNumberOfRoom, int nArea, int nNumberOfCounter)
+    : CRoom(nNumberOfRoom, nArea), m_nNumberOfCounter(nNumberOfCounter) {}
+
+CCashOffice::~CCashOffice() = default;
+
+std::string CCashOffice::ToString() const {
+  if (!IsValid()) {
+    return "";
+  }
+  std::ostringstream os;
+  os << CRoom::ToString() << " Counter no. " << m_nNumberOfCounter << ".\n";
+  return os.str();
+}
+
+std::string CCashOffice::GetDebugInfo() const {
+  std::ostringstream os;
+  os << CRoom::GetDebugInfo() << DebugHeader("CCashOffice")
+     << "      m_nNumberOfCounter = " << m_nNumberOfCounter << '\n';
+  return os.str();
+}
+
+std::string CCashOffice::GetClassName() const { return "CCashOffice"; }
+
+bool CCashOffice::Assign(const CBasicClass* pOther) {
+  const auto* pOffice = dynamic_cast<const CCashOffice*>(pOther);
+  if (pOffice == nullptr || pOffice == this) {
+    return false;
+  }
+  Copy(*pOffice);
+  return true;
+}
+
+bool CCashOffice::IsEqual(const CBasicClass* pOther) const {
+  const auto* pOffice = dynamic_cast<const CCashOffice*>(pOther);
+  return pOffice != nullptr && pOffice != this && Equals(*pOffice);
+}
+
+bool CCashOffice::IsValid() const {
+  return CRoom::IsValid() && m_nNumberOfCounter >= 1 &&
+         m_nNumberOfCounter <= 100;
+}
+
+CCashOffice& CCashOffice::Copy(const CCashOffice& other) {
+  CRoom::Copy(other);
+  m_nNumberOfCounter = other.m_nNumberOfCounter;
+  return *this;
+}
+
+bool CCashOffice::Equals(const CCashOffice& other) const {
+  return CRoom::Equals(other) && m_nNumberOfCounter == other.m_nNumberOfCounter;
+}

@@ -1,0 +1,118 @@
+#include "domain/date.h"
+
+#include <iomanip>
+#include <sstream>
+
+#include "core/render.h"
+
+void ReadLocalTime(unsigned* pDay, unsigned* pMonth, unsigned* pYear,
+                   unsigned* pHour, unsigned* pMinute, unsigned* pSecond) {
+  const std::time_t now = std::time(nullptr);
+  ConvertLocalTime(now == static_cast<std::time_t>(-1) ? nullptr : &now, pDay,
+                   pMonth, pYear, pHour, pMinute, pSecond);
+}
+
+void ConvertLocalTime(const std::time_t* pTime, unsigned* pDay,
+                      unsigned* pMonth, unsigned* pYear, unsigned* pHour,
+                      unsigned* pMinute, unsigned* pSecond) {
+  std::tm parts{};
+  if (pTime == nullptr || localtime_r(pTime, &parts) == nullptr) {
+    *pDay = *pMonth = *pYear = *pHour = *pMinute = *pSecond = 0;
+    return;
+  }
+  *pDay = static_cast<unsigned>(parts.tm_mday);
+  *pMonth = static_cast<unsigned>(parts.tm_mon) + 1U;
+  // Unsigned arithmetic: a year count near INT_MAX must not overflow.
+  *pYear = static_cast<unsigned>(parts.tm_year) + 1900U;
+  *pHour = static_cast<unsigned>(parts.tm_hour);
+  *pMinute = static_cast<unsigned>(parts.tm_min);
+  *pSecond = static_cast<unsigned>(parts.tm_sec);
+}
+
+bool IsLeapYear(unsigned nYear) {
+  return nYear % 4U == 0U && (nYear % 400U == 0U || nYear % 100U != 0U);
+}
+
+CDate::CDate() {
+  ReadLocalTime(&m_nDay, &m_nMonth, &m_nYear, &m_nHour, &m_nMinute, &m_nSecond);
+}
+
+CDate::CDate(unsigned nDay, unsigned nMonth, unsigned nYear, unsigned nHour,
+             unsigned nMinute, unsigned nSecond)
+    : m_nDay(nDay),
+      m_nMonth(nMonth),
+      m_nYear(nYear),
+      m_nHour(nHour),
+      m_nMinute(nMinute),
+      m_nSecond(nSecond) {}
+
+CDate& CDate::Copy(const CDate& other) {
+  m_nDay = other.m_nDay;
+  m_nMonth = other.m_nMonth;
+  m_nYear = other.m_nYear;
+  m_nHour = other.m_nHour;
+  m_nMinute = other.m_nMinute;
+  m_nSecond = other.m_nSecond;
+  return *this;
+}
+
+bool CDate::Equals(const CDate& other) const {
+  return m_nDay == other.m_nDay && m_nMonth == other.m_nMonth &&
+         m_nYear == other.m_nYear && m_nHour == other.m_nHour &&
+         m_nMinute == other.m_nMinute && m_nSecond == other.m_nSecond;
+}
+
+std::string CDate::ToString() const {
+  if (!IsValid()) {
+    return "";
+  }
+  std::ostringstream os;
+  os << std::setfill('0') << std::setw(2) << m_nDay << '.' << std::setw(2)
+     << m_nMonth << '.' << m_nYear << " - " << std::setw(2) << m_nHour << ':'
+     << std::setw(2) << m_nMinute << ':' << std::setw(2) << m_nSecond;
+  return os.str();
+}
+
+std::string CDate::GetDebugInfo() const {
+  std::ostringstream os;
+  os << DebugHeader("CDate")  //
+     << "      m_nDay    = " << m_nDay << '\n'
+     << "      m_nMonth  = " << m_nMonth << '\n'
+     << "      m_nYear   = " << m_nYear << '\n'
+     << "      m_nHour   = " << m_nHour << '\n'
+     << "      m_nMinute = " << m_nMinute << '\n'
+     << "      m_nSecond = " << m_nSecond << '\n';
+  return os.str();
+}
+
+std::string CDate::GetClassName() const { return "CDate"; }
+
+bool CDate::Assign(const CBasicClass* pOther) {
+  const auto* pDate = dynamic_cast<const CDate*>(pOther);
+  if (pDate == nullptr || pDate == this) {
+    return false;
+  }
+  Copy(*pDate);
+  return true;
+}
+
+bool CDate::IsEqual(const CBasicClass* pOther) const {
+  const auto* pDate = dynamic_cast<const CDate*>(pOther);
+  return pDate != nullptr && Equals(*pDate);
+}
+
+bool CDate::IsValid() const {
+  static constexpr unsigned kDaysInMonth[12] = {31, 28, 31, 30, 31, 30,
+                                                31, 31, 30, 31, 30, 31};
+  if (m_nMonth == 0U || m_nMonth > 12U) {
+    return false;
+  }
+  unsigned nDays = kDaysInMonth[m_nMonth - 1U];
+  if (m_nMonth == 2U && IsLeapYear(m_nYear)) {
+    nDays = 29U;
+  }
+  if (m_nDay == 0U || m_nDay > nDays) {
+    return false;
+  }
+  return m_nHour <= 23U && m_nMinute <= 59U && m_nSecond <= 59U;
+}

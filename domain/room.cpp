@@ -1,0 +1,59 @@
+#include "domain/room.h"
+
+#include <sstream>
+
+#include "core/render.h"
+
+CRoom::CRoom(int nNumberOfRoom, int nArea)
+    : m_nNumberOfRoom(nNumberOfRoom), m_nArea(nArea) {}
+
+CRoom::~CRoom() = default;
+
+CRoom& CRoom::Copy(const CRoom& other) {
+  m_nArea = other.m_nArea;
+  m_nNumberOfRoom = other.m_nNumberOfRoom;
+  return *this;
+}
+
+bool CRoom::Equals(const CRoom& other) const {
+  return m_nArea == other.m_nArea && m_nNumberOfRoom == other.m_nNumberOfRoom;
+}
+
+std::string CRoom::ToString() const {
+  if (!IsValid()) {
+    return "";
+  }
+  std::ostringstream os;
+  os << "Room no. " << m_nNumberOfRoom << " covers an area of " << m_nArea
+     << " square feet.\n";
+  return os.str();
+}
+
+std::string CRoom::GetDebugInfo() const {
+  std::ostringstream os;
+  os << DebugHeader("CRoom")                           //
+     << "      m_nArea         = " << m_nArea << '\n'  //
+     << "      m_nNumberOfRoom = " << m_nNumberOfRoom << '\n';
+  return os.str();
+}
+
+std::string CRoom::GetClassName() const { return "CRoom"; }
+
+bool CRoom::Assign(const CBasicClass* pOther) {
+  const auto* pRoom = dynamic_cast<const CRoom*>(pOther);
+  if (pRoom == nullptr || pRoom == this) {
+    return false;
+  }
+  Copy(*pRoom);
+  return true;
+}
+
+bool CRoom::IsEqual(const CBasicClass* pOther) const {
+  const auto* pRoom = dynamic_cast<const CRoom*>(pOther);
+  return pRoom != nullptr && pRoom != this && Equals(*pRoom);
+}
+
+bool CRoom::IsValid() const {
+  return m_nArea >= 1 && m_nArea <= 100 && m_nNumberOfRoom >= 1 &&
+         m_nNumberOfRoom <= 100;
+}

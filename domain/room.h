@@ -1,0 +1,37 @@
+#ifndef ESTATE_DOMAIN_ROOM_H_
+#define ESTATE_DOMAIN_ROOM_H_
+
+#include <string>
+
+#include "core/basic_class.h"
+
+// A numbered room with a floor area in square feet. Both values are kept as
+// given; a room is valid when each lies in 1..100. Two rooms are equal when
+// number and area are; a house keeps its rooms distinct by that rule.
+// Intentionally copyable: a copy of a derived room is a plain room.
+class CRoom : public CBasicClass {
+ public:
+  CRoom(int nNumberOfRoom, int nArea);
+  CRoom(const CRoom& other) = default;
+  CRoom& operator=(const CRoom& other) = default;
+  ~CRoom() override;
+
+  // Copies number and area; returns the receiver.
+  CRoom& Copy(const CRoom& other);
+  // Returns true iff number and area are equal.
+  bool Equals(const CRoom& other) const;
+
+  // "Room no. N covers an area of A square feet." and a line end.
+  std::string ToString() const override;
+  std::string GetDebugInfo() const override;
+  std::string GetClassName() const override;
+  bool Assign(const CBasicClass* pOther) override;
+  bool IsEqual(const CBasicClass* pOther) const override;
+  bool IsValid() const override;
+
+ private:
+  int m_nNumberOfRoom;
+  int m_nArea;
+};
+
+#endif  // ESTATE_DOMAIN_ROOM_H_

@@ -1,0 +1,62 @@
+#include "errors/exception.h"
+
+#include <cstdint>
+#include <iomanip>
+#include <sstream>
+#include <utility>
+
+#include "core/render.h"
+
+CException::CException(std::string strError, const CBasicClass* pSource)
+    : m_strError(std::move(strError)), m_pSource(pSource) {}
+
+CException::~CException() = default;
+
+CException& CException::Copy(const CException& other) {
+  m_strError = other.m_strError;
+  m_pSource = other.m_pSource;
+  return *this;
+}
+
+bool CException::Equals(const CException& other) const {
+  return m_strError == other.m_strError && m_pSource == other.m_pSource;
+}
+
+std::string CException::ToString() const {
+  if (!IsValid()) {
+    return "";
+  }
+  std::ostringstream os;
+  os << "Exception " << m_strError << " thrown.\n" << m_pSource->ToString();
+  return os.str();
+}
+
+std::string CException::GetDebugInfo() const {
+  // The address is shown, never followed: two hex digits a byte, no prefix.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+  const auto nAddress = reinterpret_cast<std::uintptr_t>(m_pSource);
+  std::ostringstream os;
+  os << DebugHeader("CException")               //
+     << "   m_strError=" << m_strError << '\n'  //
+     << "   m_pSource=" << std::uppercase << std::hex << std::setfill('0')
+     << std::setw(static_cast<int>(2 * sizeof m_pSource)) << nAddress << '\n';
+  return os.str();
+}
+
+std::string CException::GetClassName() const { return "CException"; }
+
+bool CException::Assign(const CBasicClass* pOther) {
+  const auto* pError = dynamic_cast<const CException*>(pOther);
+  if (pError == nullptr || pError == this) {
+    return false;
+  }
+  Copy(*pError);
+  return true;
+}
+
+bool CException::IsEqual(const CBasicClass* pOther) const {
+  const auto* pError = dynamic_cast<const CException*>(pOther);
+  return pError != nullptr && pError != this && Equals(*pError);
+}
+
+bool CException::IsValid() const { return m_pSource != nullptr; }

@@ -1,0 +1,201 @@
+#include "domain/date.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <string>
+
+namespace {
+
+TEST(Date, ValidityFollowsCalendarAndClock) {
+  static const struct {
+    const char* label;
+    unsigned day, month, year, hour, minute, second;
+    bool valid;
+  } cases[] = {
+      {"27.12.1978", 27, 12, 1978, 0, 0, 0, true},
+      {"29.02.2000 (divisible by 400)", 29, 2, 2000, 0, 0, 0, true},
+      {"29.02.2004 (divisible by 4)", 29, 2, 2004, 0, 0, 0, true},
+      {"29.02.0 (year 0 is a leap year)", 29, 2, 0, 0, 0, 0, true},
+      {"29.02.1900 (century)", 29, 2, 1900, 0, 0, 0, false},
+      {"29.02.1978", 29, 2, 1978, 0, 0, 0, false},
+      {"28.02.1978", 28, 2, 1978, 0, 0, 0, true},
+      {"30.02.2000", 30, 2, 2000, 0, 0, 0, false},
+      {"31.01", 31, 1, 1978, 0, 0, 0, true},
+      {"31.04", 31, 4, 1978, 0, 0, 0, false},
+      {"30.04", 30, 4, 1978, 0, 0, 0, true},
+      {"31.12", 31, 12, 1978, 0, 0, 0, true},
+      {"day 0", 0, 1, 1978, 0, 0, 0, false},
+      {"month 0", 1, 0, 1978, 0, 0, 0, false},
+      {"month 13", 1, 13, 1978, 0, 0, 0, false},
+      {"month UINT_MAX", 1, UINT_MAX, 1978, 0, 0, 0, false},
+      {"day UINT_MAX", UINT_MAX, 1, 1978, 0, 0, 0, false},
+      {"year UINT_MAX", 1, 1, UINT_MAX, 0, 0, 0, true},
+      {"23:59:59", 1, 1, 1978, 23, 59, 59, true},
+      {"hour 24", 1, 1, 1978, 24, 0, 0, false},
+      {"minute 60", 1, 1, 1978, 0, 60, 0, false},
+      {"second 60", 1, 1, 1978, 0, 0, 60, false},
+      {"hour UINT_MAX", 1, 1, 1978, UINT_MAX, 0, 0, false},
+      {"0.0.0 0:0:0", 0, 0, 0, 0, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    const CDate date(c.day, c.month, c.year, c.hour, c.minute, c.second);
+    EXPECT_EQ(date.IsValid(), c.valid) << c.label;
+  }
+}
+
+TEST(Date, LeapYears) {
+  static const struct {
+    unsigned year;
+    bool leap;
+  } cases[] = {{0, true},           {4, true},        {100, false},
+               {400, true},         {1900, false},    {1978, false},
+               {2000, true},        {2004, true},     {2100, false},
+               {4294967292U, true}, {UINT_MAX, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsLeapYear(c.year), c.leap) << c.year;
+  }
+}
+
+TEST(Date, RendersZeroPaddedPartsAndFullYear) {
+  static const struct {
+    CDate date;
+    const char* text;
+  } cases[] = {
+      {CDate(27, 12, 1978, 0, 0, 0), "27.12.1978 - 00:00:00"},
+      {CDate(5, 3, 1978, 7, 8, 9), "05.03.1978 - 07:08:09"},
+      {CDate(1, 1, 99, 23, 59, 59), "01.01.99 - 23:59:59"},
+      {CDate(1, 1, 0, 0, 0, 0), "01.01.0 - 00:00:00"},
+      {CDate(31, 12, UINT_MAX, 12, 30, 45), "31.12.4294967295 - 12:30:45"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.date.ToString(), c.text);
+  }
+}
+
+TEST(Date, InvalidDateRendersEmptyButDumpsEveryPart) {
+  const CDate zero(0, 0, 0, 0, 0, 0);
+  EXPECT_EQ(zero.ToString(), "");
+  EXPECT_EQ(zero.GetDebugInfo(),
+            "DEBUG info for 'CDate'\n"
+            "      m_nDay    = 0\n"
+            "      m_nMonth  = 0\n"
+            "      m_nYear   = 0\n"
+            "      m_nHour   = 0\n"
+            "      m_nMinute = 0\n"
+            "      m_nSecond = 0\n");
+
+  const CDate wide(UINT_MAX, 13, 2026, 24, 60, 61);
+  EXPECT_EQ(wide.ToString(), "");
+  EXPECT_EQ(wide.GetDebugInfo(),
+            "DEBUG info for 'CDate'\n"
+            "      m_nDay    = 4294967295\n"
+            "      m_nMonth  = 13\n"
+            "      m_nYear   = 2026\n"
+            "      m_nHour   = 24\n"
+            "      m_nMinute = 60\n"
+            "      m_nSecond = 61\n");
+}
+
+TEST(Date, ClassName) {
+  EXPECT_EQ(CDate(1, 1, 1, 1, 1, 1).GetClassName(), "CDate");
+}
+
+TEST(Date, CopyAndEqualsCoverEveryPart) {
+  const CDate base(27, 12, 1978, 10, 20, 30);
+  const CDate differing[] = {
+      CDate(28, 12, 1978, 10, 20, 30), CDate(27, 11, 1978, 10, 20, 30),
+      CDate(27, 12, 1979, 10, 20, 30), CDate(27, 12, 1978, 11, 20, 30),
+      CDate(27, 12, 1978, 10, 21, 30), CDate(27, 12, 1978, 10, 20, 31)};
+  for (const auto& other : differing) {
+    EXPECT_FALSE(base.Equals(other)) << other.GetDebugInfo();
+    EXPECT_FALSE(other.Equals(base)) << other.GetDebugInfo();
+    CDate copy = other;
+    EXPECT_TRUE(&copy.Copy(base) == &copy);
+    EXPECT_TRUE(copy.Equals(base));
+    EXPECT_EQ(copy.GetDebugInfo(), base.GetDebugInfo());
+  }
+  EXPECT_TRUE(base.Equals(base));
+  // Invalid dates compare by their parts too.
+  EXPECT_TRUE(CDate(0, 0, 0, 0, 0, 0).Equals(CDate(0, 0, 0, 0, 0, 0)));
+}
+
+// Runs the conversion under the time zone `tz` and restores the previous one.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* tz) {
+    const char* old = std::getenv("TZ");
+    if (old != nullptr) {
+      saved_ = old;
+      had_ = true;
+    }
+    setenv("TZ", tz, 1);
+    tzset();
+  }
+  ~ScopedTimeZone() {
+    if (had_) {
+      setenv("TZ", saved_.c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+  ScopedTimeZone(const ScopedTimeZone&) = delete;
+  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+ private:
+  std::string saved_;
+  bool had_ = false;
+};
+
+CDate Converted(const std::time_t* pTime) {
+  unsigned d = 1, mo = 1, y = 1, h = 1, mi = 1, s = 1;
+  ConvertLocalTime(pTime, &d, &mo, &y, &h, &mi, &s);
+  return CDate(d, mo, y, h, mi, s);
+}
+
+TEST(Date, ConvertsToLocalTimeOfTheZone) {
+  // 2001-09-09 01:46:40 UTC.
+  const std::time_t t = 1000000000;
+  {
+    const ScopedTimeZone zone("UTC");
+    EXPECT_EQ(Converted(&t).ToString(), "09.09.2001 - 01:46:40");
+  }
+  {
+    const ScopedTimeZone zone("Asia/Kathmandu");  // UTC+05:45
+    EXPECT_EQ(Converted(&t).ToString(), "09.09.2001 - 07:31:40");
+  }
+  {
+    const ScopedTimeZone zone("America/New_York");  // UTC-04:00 in September
+    EXPECT_EQ(Converted(&t).ToString(), "08.09.2001 - 21:46:40");
+  }
+  const std::time_t epoch = 0;
+  const ScopedTimeZone zone("UTC");
+  EXPECT_EQ(Converted(&epoch).ToString(), "01.01.1970 - 00:00:00");
+}
+
+TEST(Date, UnreadableClockGivesTheInvalidZeroDate) {
+  const CDate zero(0, 0, 0, 0, 0, 0);
+  EXPECT_TRUE(Converted(nullptr).Equals(zero));
+  // A calendar time whose year does not fit the broken-down time.
+  const std::time_t far = std::numeric_limits<std::time_t>::max();
+  const CDate converted = Converted(&far);
+  EXPECT_TRUE(converted.Equals(zero)) << converted.GetDebugInfo();
+  EXPECT_EQ(converted.ToString(), "");
+}
+
+TEST(Date, DefaultIsTheCurrentLocalTime) {
+  const ScopedTimeZone zone("Asia/Kathmandu");
+  std::time_t before = std::time(nullptr);
+  const CDate now;
+  std::time_t after = std::time(nullptr);
+  const std::string text = now.ToString();
+  EXPECT_TRUE(text == Converted(&before).ToString() ||
+              text == Converted(&after).ToString())
+      << text;
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "errors/exception.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "domain/room.h"
+
+namespace {
+
+// The address as the dump must show it, formatted independently.
+std::string Hex(const void* p) {
+  char buf[2 * sizeof p + 1];
+  std::snprintf(
+      buf, sizeof buf, "%0*jX", static_cast<int>(2 * sizeof p),
+      static_cast<std::uintmax_t>(reinterpret_cast<std::uintptr_t>(p)));
+  return buf;
+}
+
+TEST(Exception, RendersItsLineThenTheSourceText) {
+  const CRoom source(10, 20);
+  const CException error("CHouse::Insert: out of memory", &source);
+  EXPECT_TRUE(error.IsValid());
+  EXPECT_EQ(error.ToString(),
+            "Exception CHouse::Insert: out of memory thrown.\n"
+            "Room no. 10 covers an area of 20 square feet.\n");
+}
+
+TEST(Exception, InvalidSourceLeavesOnlyTheErrorLine) {
+  const CRoom source(0, 0);
+  EXPECT_EQ(CException("bad", &source).ToString(), "Exception bad thrown.\n");
+}
+
+TEST(Exception, EmptyMessage) {
+  const CRoom source(0, 0);
+  EXPECT_EQ(CException("", &source).ToString(), "Exception  thrown.\n");
+}
+
+TEST(Exception, NullSourceIsInvalidAndDumpsZeros) {
+  const CException error("no source", nullptr);
+  EXPECT_FALSE(error.IsValid());
+  EXPECT_EQ(error.ToString(), "");
+  EXPECT_EQ(error.GetDebugInfo(),
+            "DEBUG info for 'CException'\n"
+            "   m_strError=no source\n"
+            "   m_pSource=" +
+                std::string(2 * sizeof(void*), '0') + "\n");
+}
+
+TEST(Exception, DumpShowsTheSourceAddressInUpperCaseHex) {
+  const CRoom source(1, 1);
+  const std::string address = Hex(&source);
+  ASSERT_EQ(address.size(), 2 * sizeof(void*));
+  EXPECT_EQ(CException("m", &source).GetDebugInfo(),
+            "DEBUG info for 'CException'\n"
+            "   m_strError=m\n"
+            "   m_pSource=" +
+                address + "\n");
+}
+
+TEST(Exception, DumpFormattingDoesNotLeakIntoOtherTexts) {
+  const CRoom source(10, 20);
+  const CException error("m", &source);
+  (void)error.GetDebugInfo();
+  EXPECT_EQ(source.ToString(),
+            "Room no. 10 covers an area of 20 square feet.\n");
+  EXPECT_EQ(
+      error.ToString(),
+      "Exception m thrown.\nRoom no. 10 covers an area of 20 square feet.\n");
+}
+
+TEST(Exception, ClassName) {
+  EXPECT_EQ(CException("", nullptr).GetClassName(), "CException");
+}
+
+TEST(Exception, EqualWhenMessageAndSourceAre) {
+  const CRoom a(1, 1);
+  const CRoom b(1, 1);
+  const CException error("message", &a);
+  EXPECT_TRUE(error.Equals(CException("message", &a)));
+  EXPECT_FALSE(error.Equals(CException("message", &b)))
+      << "an equal source is not the same source";
+  EXPECT_FALSE(error.Equals(CException("messag", &a)));
+  EXPECT_FALSE(error.Equals(CException("message!", &a)));
+  EXPECT_FALSE(error.Equals(CException("message", nullptr)));
+  // A message may hold NUL bytes; the whole of it counts.
+  EXPECT_FALSE(CException(std::string("a\0b", 3), &a)
+                   .Equals(CException(std::string("a\0c", 3), &a)));
+}
+
+TEST(Exception, CopyTakesMessageAndSource) {
+  const CRoom a(1, 1);
+  const CException error("message", &a);
+  CException copy("other", nullptr);
+  EXPECT_EQ(&copy.Copy(error), &copy);
+  EXPECT_TRUE(copy.Equals(error));
+  const CException constructed(error);
+  EXPECT_EQ(constructed.GetDebugInfo(), error.GetDebugInfo());
+}
+
+TEST(Exception, CanBeCaughtAsTheBase) {
+  const CRoom source(10, 20);
+  try {
+    throw CException("thrown", &source);
+  } catch (const CBasicClass& caught) {
+    EXPECT_EQ(caught.ToString(),
+              "Exception thrown thrown.\n"
+              "Room no. 10 covers an area of 20 square feet.\n");
+  }
+}
+
+}  // namespace
