@@ -1,7 +1,5 @@
 #include "domain/cash_office.h"
 
-#include <sstream>
-
 #include "core/render.h"
 
 CCashOffice::CCashOffice(int nNumberOfRoom, int nArea, int nNumberOfCounter)
@@ -13,13 +11,13 @@ std::string CCashOffice::ToString() const {
   if (!IsValid()) {
     return "";
   }
-  std::ostringstream os;
+  std::ostringstream os = OpenTextStream();
   os << CRoom::ToString() << " Counter no. " << m_nNumberOfCounter << ".\n";
   return os.str();
 }
 
 std::string CCashOffice::GetDebugInfo() const {
-  std::ostringstream os;
+  std::ostringstream os = OpenTextStream();
   os << CRoom::GetDebugInfo() << DebugHeader("CCashOffice")
      << "      m_nNumberOfCounter = " << m_nNumberOfCounter << '\n';
   return os.str();

@@ -1,7 +1,6 @@
 #include "domain/date.h"
 
 #include <iomanip>
-#include <sstream>
 
 #include "core/render.h"
 
@@ -66,7 +65,7 @@ std::string CDate::ToString() const {
   if (!IsValid()) {
     return "";
   }
-  std::ostringstream os;
+  std::ostringstream os = OpenTextStream();
   os << std::setfill('0') << std::setw(2) << m_nDay << '.' << std::setw(2)
      << m_nMonth << '.' << m_nYear << " - " << std::setw(2) << m_nHour << ':'
      << std::setw(2) << m_nMinute << ':' << std::setw(2) << m_nSecond;
@@ -74,7 +73,7 @@ std::string CDate::ToString() const {
 }
 
 std::string CDate::GetDebugInfo() const {
-  std::ostringstream os;
+  std::ostringstream os = OpenTextStream();
   os << DebugHeader("CDate")  //
      << "      m_nDay    = " << m_nDay << '\n'
      << "      m_nMonth  = " << m_nMonth << '\n'

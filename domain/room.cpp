@@ -1,7 +1,5 @@
 #include "domain/room.h"
 
-#include <sstream>
-
 #include "core/render.h"
 
 CRoom::CRoom(int nNumberOfRoom, int nArea)
@@ -23,14 +21,14 @@ std::string CRoom::ToString() const {
   if (!IsValid()) {
     return "";
   }
-  std::ostringstream os;
+  std::ostringstream os = OpenTextStream();
   os << "Room no. " << m_nNumberOfRoom << " covers an area of " << m_nArea
      << " square feet.\n";
   return os.str();
 }
 
 std::string CRoom::GetDebugInfo() const {
-  std::ostringstream os;
+  std::ostringstream os = OpenTextStream();
   os << DebugHeader("CRoom")                           //
      << "      m_nArea         = " << m_nArea << '\n'  //
      << "      m_nNumberOfRoom = " << m_nNumberOfRoom << '\n';

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <iomanip>
-#include <sstream>
 #include <utility>
 
 #include "core/render.h"
@@ -26,7 +25,7 @@ std::string CException::ToString() const {
   if (!IsValid()) {
     return "";
   }
-  std::ostringstream os;
+  std::ostringstream os = OpenTextStream();
   os << "Exception " << m_strError << " thrown.\n" << m_pSource->ToString();
   return os.str();
 }
@@ -35,7 +34,7 @@ std::string CException::GetDebugInfo() const {
   // The address is shown, never followed: two hex digits a byte, no prefix.
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
   const auto nAddress = reinterpret_cast<std::uintptr_t>(m_pSource);
-  std::ostringstream os;
+  std::ostringstream os = OpenTextStream();
   os << DebugHeader("CException")               //
      << "   m_strError=" << m_strError << '\n'  //
      << "   m_pSource=" << std::uppercase << std::hex << std::setfill('0')

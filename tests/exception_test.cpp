@@ -2,22 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "domain/room.h"
+#include "tests/address_text.h"
 
 namespace {
-
-// The address as the dump must show it, formatted independently.
-std::string Hex(const void* p) {
-  char buf[2 * sizeof p + 1];
-  std::snprintf(
-      buf, sizeof buf, "%0*jX", static_cast<int>(2 * sizeof p),
-      static_cast<std::uintmax_t>(reinterpret_cast<std::uintptr_t>(p)));
-  return buf;
-}
 
 TEST(Exception, RendersItsLineThenTheSourceText) {
   const CRoom source(10, 20);
@@ -51,7 +41,7 @@ TEST(Exception, NullSourceIsInvalidAndDumpsZeros) {
 
 TEST(Exception, DumpShowsTheSourceAddressInUpperCaseHex) {
   const CRoom source(1, 1);
-  const std::string address = Hex(&source);
+  const std::string address = AddressText(&source);
   ASSERT_EQ(address.size(), 2 * sizeof(void*));
   EXPECT_EQ(CException("m", &source).GetDebugInfo(),
             "DEBUG info for 'CException'\n"

@@ -1,0 +1,25 @@
+// Builds a few sample objects, fills and copies a house, and writes the
+// houses' texts and a last comparison to standard output.
+#include <iostream>
+
+#include "domain/cash_office.h"
+#include "domain/date.h"
+#include "domain/house.h"
+
+int main() {
+  const CDate date(27, 12, 1978, 0, 0, 0);
+  const CCashOffice firstOffice(10, 20, 1);
+  const CCashOffice secondOffice(11, 21, 2);
+  CHouse firstHouse(date);
+  CHouse secondHouse;
+
+  firstHouse.Insert(firstOffice);
+  firstHouse.Insert(secondOffice);
+  std::cout << firstHouse.ToString();
+  std::cout << secondHouse.ToString();
+
+  secondHouse.Copy(firstHouse);
+  std::cout << secondHouse.ToString() << secondHouse.GetDebugInfo();
+  std::cout << firstHouse.Equals(secondHouse) << '\n' << std::flush;
+  return 0;
+}

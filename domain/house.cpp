@@ -1,0 +1,132 @@
+#include "domain/house.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
+#include "core/render.h"
+#include "errors/exception.h"
+
+// A house that holds more rooms than this refuses to grow. The tests build
+// the library with a small limit to reach it.
+#ifndef ESTATE_HOUSE_ROOM_LIMIT
+#define ESTATE_HOUSE_ROOM_LIMIT 357913941
+#endif
+
+namespace {
+constexpr std::size_t kRoomLimit = ESTATE_HOUSE_ROOM_LIMIT;
+}  // namespace
+
+CHouse::CHouse() = default;
+
+CHouse::CHouse(const CDate& date) : m_dtDateOfFoundation(date) {}
+
+CHouse& CHouse::operator=(const CHouse& other) { return Copy(other); }
+
+CHouse::~CHouse() = default;
+
+bool CHouse::Insert(const CRoom& room) {
+  if (!room.IsValid()) {
+    return false;
+  }
+  if (m_vecSet.size() > kRoomLimit) {
+    throw CException("CHouse::Insert: out of memory", this);
+  }
+  if (Find(room)) {
+    return false;
+  }
+  // Only the room part is stored.
+  m_vecSet.emplace_back(room);  // NOLINT(cppcoreguidelines-slicing)
+  return true;
+}
+
+bool CHouse::Find(const CRoom& room) const {
+  return std::any_of(
+      m_vecSet.begin(), m_vecSet.end(),
+      [&room](const CRoom& stored) { return stored.Equals(room); });
+}
+
+CHouse& CHouse::Copy(const CHouse& other) {
+  if (&other == this) {
+    return *this;
+  }
+  // Allocate the rooms to append before anything changes.
+  const std::size_t nCommon = std::min(m_vecSet.size(), other.m_vecSet.size());
+  const auto firstExtra =
+      std::next(other.m_vecSet.begin(), static_cast<std::ptrdiff_t>(nCommon));
+  std::list<CRoom> extra(firstExtra, other.m_vecSet.end());
+
+  m_dtDateOfFoundation.Copy(other.m_dtDateOfFoundation);
+  auto mine = m_vecSet.begin();
+  for (auto theirs = other.m_vecSet.begin(); theirs != firstExtra;
+       ++theirs, ++mine) {
+    mine->Copy(*theirs);
+  }
+  m_vecSet.erase(mine, m_vecSet.end());
+  m_vecSet.splice(m_vecSet.end(), extra);
+  return *this;
+}
+
+bool CHouse::Equals(const CHouse& other) const {
+  if (!m_dtDateOfFoundation.Equals(other.m_dtDateOfFoundation)) {
+    return false;
+  }
+  return std::all_of(other.m_vecSet.begin(), other.m_vecSet.end(),
+                     [this](const CRoom& room) { return Find(room); });
+}
+
+std::string CHouse::ToString() const {
+  if (!IsValid()) {
+    return "";
+  }
+  std::ostringstream os = OpenTextStream();
+  os << "The house was founded on " << m_dtDateOfFoundation.ToString()
+     << " and consists of " << m_vecSet.size() << " rooms: \n";
+  for (const CRoom& room : m_vecSet) {
+    os << "   " << room.ToString() << '\n';
+  }
+  return os.str();
+}
+
+std::string CHouse::GetDebugInfo() const {
+  std::ostringstream os = OpenTextStream();
+  os << DebugHeader("CHouse")  //
+     << "  m_dtDateOfFoundation=" << m_dtDateOfFoundation.ToString() << '\n'
+     << "   m_nCount=" << m_vecSet.size() << '\n'
+     << "  m_vecSet=\n";
+  for (const CRoom& room : m_vecSet) {
+    os << "        " << room.ToString() << '\n';
+  }
+  return os.str();
+}
+
+std::string CHouse::GetClassName() const { return "CHouse"; }
+
+bool CHouse::Assign(const CBasicClass* pOther) {
+  const auto* pHouse = dynamic_cast<const CHouse*>(pOther);
+  if (pHouse == nullptr || pHouse == this) {
+    return false;
+  }
+  Copy(*pHouse);
+  return true;
+}
+
+bool CHouse::IsEqual(const CBasicClass* pOther) const {
+  const auto* pHouse = dynamic_cast<const CHouse*>(pOther);
+  return pHouse != nullptr && pHouse != this && Equals(*pHouse);
+}
+
+bool CHouse::IsValid() const {
+  if (!m_dtDateOfFoundation.IsValid()) {
+    return false;
+  }
+  for (auto room = m_vecSet.begin(); room != m_vecSet.end(); ++room) {
+    if (!room->IsValid() || std::any_of(std::next(room), m_vecSet.end(),
+                                        [&room](const CRoom& later) {
+                                          return later.Equals(*room);
+                                        })) {
+      return false;
+    }
+  }
+  return true;
+}

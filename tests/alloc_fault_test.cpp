@@ -1,0 +1,281 @@
+// Fails allocations one by one during each operation that allocates, and
+// checks that std::bad_alloc reaches the caller, that the house is left as it
+// was and that nothing leaks. The global allocation functions are replaced
+// for the whole executable; they fail only while a FailingAllocations is in
+// scope.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <new>
+#include <optional>
+#include <string>
+
+#include "domain/date.h"
+#include "domain/house.h"
+#include "domain/room.h"
+#include "errors/exception.h"
+
+namespace {
+
+bool g_bArmed = false;
+bool g_bFailOnward = false;
+long g_nFailAt = 0;
+long g_nNext = 0;
+long g_nFired = 0;
+long g_nLive = 0;
+
+void* Allocate(std::size_t nSize, std::size_t nAlign) {
+  if (g_bArmed) {
+    const long nIndex = g_nNext++;
+    if (nIndex == g_nFailAt || (g_bFailOnward && nIndex > g_nFailAt)) {
+      ++g_nFired;
+      throw std::bad_alloc();
+    }
+  }
+  void* p = nullptr;
+  const std::size_t nBytes = nSize == 0 ? 1 : nSize;
+  if (nAlign <= alignof(std::max_align_t)) {
+    p = std::malloc(nBytes);
+  } else if (posix_memalign(&p, nAlign, nBytes) != 0) {
+    p = nullptr;
+  }
+  if (p == nullptr) {
+    throw std::bad_alloc();
+  }
+  ++g_nLive;
+  return p;
+}
+
+void* AllocateOrNull(std::size_t nSize, std::size_t nAlign) noexcept {
+  try {
+    return Allocate(nSize, nAlign);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+void Release(void* p) noexcept {
+  if (p != nullptr) {
+    --g_nLive;
+    std::free(p);
+  }
+}
+
+// Fails allocation number nFailAt (counted from 0) while in scope, and with
+// bOnward every allocation after it too.
+class FailingAllocations {
+ public:
+  FailingAllocations(long nFailAt, bool bOnward) {
+    g_nFailAt = nFailAt;
+    g_bFailOnward = bOnward;
+    g_nNext = 0;
+    g_bArmed = true;
+  }
+  ~FailingAllocations() { g_bArmed = false; }
+  FailingAllocations(const FailingAllocations&) = delete;
+  FailingAllocations& operator=(const FailingAllocations&) = delete;
+};
+
+}  // namespace
+
+void* operator new(std::size_t n) { return Allocate(n, 0); }
+void* operator new[](std::size_t n) { return Allocate(n, 0); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  return AllocateOrNull(n, 0);
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+  return AllocateOrNull(n, 0);
+}
+void* operator new(std::size_t n, std::align_val_t a) {
+  return Allocate(n, static_cast<std::size_t>(a));
+}
+void* operator new[](std::size_t n, std::align_val_t a) {
+  return Allocate(n, static_cast<std::size_t>(a));
+}
+void* operator new(std::size_t n, std::align_val_t a,
+                   const std::nothrow_t&) noexcept {
+  return AllocateOrNull(n, static_cast<std::size_t>(a));
+}
+void* operator new[](std::size_t n, std::align_val_t a,
+                     const std::nothrow_t&) noexcept {
+  return AllocateOrNull(n, static_cast<std::size_t>(a));
+}
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
+void operator delete(void* p, std::align_val_t) noexcept { Release(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { Release(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+  Release(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+  Release(p);
+}
+void operator delete(void* p, std::align_val_t,
+                     const std::nothrow_t&) noexcept {
+  Release(p);
+}
+void operator delete[](void* p, std::align_val_t,
+                       const std::nothrow_t&) noexcept {
+  Release(p);
+}
+
+namespace {
+
+const CDate kFounded(27, 12, 1978, 0, 0, 0);
+
+// A house on `date` with rooms 1/1, 2/2, ... n/n.
+CHouse HouseWith(int nRooms, const CDate& date = kFounded) {
+  CHouse house(date);
+  for (int n = 1; n <= nRooms; ++n) {
+    house.Insert(CRoom(n, n));
+  }
+  return house;
+}
+
+// One operation under test. `run` performs it on `house` (allocations armed)
+// and returns its text result, if any; `outcome` tells, once it completed and
+// with allocations no longer armed, the state to compare with `expected`.
+// Some operations need no allocation at all: their sweep shows that they
+// complete with every allocation failing.
+struct Operation {
+  const char* label;
+  bool bAllocates;
+  std::function<CHouse()> makeHouse;
+  std::function<std::string(CHouse& house)> run;
+  std::function<std::string(const CHouse& house, const std::string& result)>
+      outcome;
+  std::string expected;
+};
+
+// The house after the operation, as its dump shows it.
+std::string DumpOf(const CHouse& house, const std::string&) {
+  return house.GetDebugInfo();
+}
+// The text the operation returned.
+std::string ResultOf(const CHouse&, const std::string& result) {
+  return result;
+}
+
+// For N = 0, 1, 2, ... fails the Nth allocation of the operation (with
+// bOnward every later one too) until the operation completes; returns N then,
+// the number of fault points.
+long Sweep(const Operation& op, bool bOnward) {
+  constexpr long kGiveUp = 100000;
+  long nFailAt = 0;
+  for (; nFailAt < kGiveUp; ++nFailAt) {
+    CHouse house = op.makeHouse();
+    const std::string before = house.GetDebugInfo();
+    const long nLive = g_nLive;
+    const long nFired = g_nFired;
+    std::string result;
+    bool bThrew = false;
+    {
+      const FailingAllocations failing(nFailAt, bOnward);
+      try {
+        result = op.run(house);
+      } catch (const std::bad_alloc&) {
+        bThrew = true;
+      }
+    }
+    if (!bThrew) {
+      EXPECT_EQ(g_nFired, nFired)
+          << op.label << ": a fault was swallowed at " << nFailAt;
+      EXPECT_EQ(op.outcome(house, result), op.expected)
+          << op.label << " completed wrongly with fault point " << nFailAt;
+      break;
+    }
+    EXPECT_GT(g_nFired, nFired) << op.label;
+    EXPECT_EQ(house.GetDebugInfo(), before)
+        << op.label << ", fault point " << nFailAt;
+    EXPECT_EQ(g_nLive, nLive) << op.label << " leaked at " << nFailAt;
+  }
+  EXPECT_LT(nFailAt, kGiveUp) << op.label << " never completed";
+  if (op.bAllocates) {
+    EXPECT_GT(nFailAt, 0) << op.label << ": no fault fired";
+  } else {
+    EXPECT_EQ(nFailAt, 0) << op.label << " allocates";
+  }
+  return nFailAt;
+}
+
+std::vector<Operation> Operations() {
+  const CDate otherDate(1, 1, 2000, 0, 0, 0);
+  const CHouse empty(otherDate);
+  const CHouse three = HouseWith(3, otherDate);
+  CHouse fourAfterInsert = HouseWith(3);
+  fourAfterInsert.Insert(CRoom(50, 60));
+  static const CHouse source = HouseWith(2);  // outlives the operations
+  const CException error("CHouse::Insert: out of memory", &source);
+
+  std::vector<Operation> ops;
+  ops.push_back({"Insert", true, [] { return HouseWith(3); },
+                 [](CHouse& house) {
+                   house.Insert(CRoom(50, 60));
+                   return std::string();
+                 },
+                 DumpOf, fourAfterInsert.GetDebugInfo()});
+  // Only the rooms beyond the receiver's count are allocated.
+  static const struct {
+    const char* label;
+    int nRooms;
+    bool bAllocates;
+  } copies[] = {{"Copy onto a smaller house", 1, true},
+                {"Copy onto an equal house", 3, false},
+                {"Copy onto a larger house", 6, false}};
+  for (const auto& copy : copies) {
+    const int nRooms = copy.nRooms;
+    ops.push_back({copy.label, copy.bAllocates,
+                   [nRooms] { return HouseWith(nRooms); },
+                   [three](CHouse& house) {
+                     house.Copy(three);
+                     return std::string();
+                   },
+                   DumpOf, three.GetDebugInfo()});
+  }
+  ops.push_back({"Copy from an empty house", false, [] { return HouseWith(3); },
+                 [empty](CHouse& house) {
+                   house.Copy(empty);
+                   return std::string();
+                 },
+                 DumpOf, empty.GetDebugInfo()});
+  ops.push_back({"copy construction", true, [] { return HouseWith(3); },
+                 [](CHouse& house) {
+                   const CHouse copy(house);
+                   return copy.GetDebugInfo();
+                 },
+                 ResultOf, HouseWith(3).GetDebugInfo()});
+  ops.push_back({"house ToString", true, [] { return HouseWith(3); },
+                 [](CHouse& house) { return house.ToString(); }, ResultOf,
+                 HouseWith(3).ToString()});
+  ops.push_back({"house GetDebugInfo", true, [] { return HouseWith(3); },
+                 [](CHouse& house) { return house.GetDebugInfo(); }, ResultOf,
+                 HouseWith(3).GetDebugInfo()});
+  ops.push_back({"error ToString", true, [] { return HouseWith(2); },
+                 [error](CHouse&) { return error.ToString(); }, ResultOf,
+                 error.ToString()});
+  ops.push_back({"error GetDebugInfo", true, [] { return HouseWith(2); },
+                 [error](CHouse&) { return error.GetDebugInfo(); }, ResultOf,
+                 error.GetDebugInfo()});
+  return ops;
+}
+
+TEST(AllocationFailure, FailingOneAllocationLeavesEverythingIntact) {
+  for (const Operation& op : Operations()) {
+    std::cout << op.label << ": " << Sweep(op, false) << " fault points\n";
+  }
+}
+
+TEST(AllocationFailure,
+     FailingEveryAllocationFromTheNthOnLeavesEverythingIntact) {
+  for (const Operation& op : Operations()) {
+    std::cout << op.label << ": " << Sweep(op, true) << " fault points\n";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// Runs the built demonstration program as a user would and checks its whole
+// output, under several time zones.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct DemoRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs the program with TZ=tz as its only environment variable.
+DemoRun RunDemo(const std::string& tz) {
+  char dirTemplate[] = "/tmp/estate-demo-XXXXXX";
+  const char* dir = mkdtemp(dirTemplate);
+  if (dir == nullptr) {
+    ADD_FAILURE() << "mkdtemp failed";
+    return {};
+  }
+  const std::string outPath = std::string(dir) + "/out";
+  const std::string errPath = std::string(dir) + "/err";
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null",
+                                   O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::string program = ESTATE_DEMO_PATH;
+  std::string tzSetting = "TZ=" + tz;
+  char* argv[] = {program.data(), nullptr};
+  char* envp[] = {tzSetting.data(), nullptr};
+
+  DemoRun run;
+  pid_t pid = 0;
+  const int spawned =
+      posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
+    ADD_FAILURE() << "cannot start " << program;
+  } else if (waitpid(pid, &run.status, 0) != pid) {
+    ADD_FAILURE() << "waitpid failed";
+  }
+  run.out = ReadFile(outPath);
+  run.err = ReadFile(errPath);
+  std::remove(outPath.c_str());
+  std::remove(errPath.c_str());
+  rmdir(dir);
+  return run;
+}
+
+// The header of a house founded at t, as local time in the current zone.
+std::string HeaderAt(std::time_t t) {
+  std::tm parts{};
+  localtime_r(&t, &parts);
+  char date[64];
+  std::strftime(date, sizeof date, "%d.%m.%Y - %H:%M:%S", &parts);
+  return std::string("The house was founded on ") + date +
+         " and consists of 0 rooms: \n";
+}
+
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const std::string& tz) {
+    setenv("TZ", tz.c_str(), 1);
+    tzset();
+  }
+  ~ScopedTimeZone() {
+    unsetenv("TZ");
+    tzset();
+  }
+  ScopedTimeZone(const ScopedTimeZone&) = delete;
+  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+};
+
+const char kFirstHouse[] =
+    "The house was founded on 27.12.1978 - 00:00:00 and consists of 2 rooms: \n"
+    "   Room no. 10 covers an area of 20 square feet.\n"
+    "\n"
+    "   Room no. 11 covers an area of 21 square feet.\n"
+    "\n";
+
+const char kDumpAndResult[] =
+    "DEBUG info for 'CHouse'\n"
+    "  m_dtDateOfFoundation=27.12.1978 - 00:00:00\n"
+    "   m_nCount=2\n"
+    "  m_vecSet=\n"
+    "        Room no. 10 covers an area of 20 square feet.\n"
+    "\n"
+    "        Room no. 11 covers an area of 21 square feet.\n"
+    "\n"
+    "1\n";
+
+class Demo : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Demo, WritesTheTwentyLines) {
+  const ScopedTimeZone zone(GetParam());
+  const std::time_t before = std::time(nullptr);
+  const DemoRun run = RunDemo(GetParam());
+  const std::time_t after = std::time(nullptr);
+
+  ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
+  EXPECT_EQ(WEXITSTATUS(run.status), 0);
+  EXPECT_EQ(run.err, "");
+
+  const std::string expectedBefore =
+      kFirstHouse + HeaderAt(before) + kFirstHouse + kDumpAndResult;
+  const std::string expectedAfter =
+      kFirstHouse + HeaderAt(after) + kFirstHouse + kDumpAndResult;
+  if (run.out != expectedAfter) {
+    EXPECT_EQ(run.out, expectedBefore);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeZones, Demo,
+                         ::testing::Values("UTC", "Asia/Kathmandu",
+                                           "America/St_Johns"),
+                         [](const ::testing::TestParamInfo<const char*>& zone) {
+                           std::string name = zone.param;
+                           for (char& c : name) {
+                             if (c == '/') c = '_';
+                           }
+                           return name;
+                         });
+
+}  // namespace
