@@ -5,8 +5,6 @@
 CCashOffice::CCashOffice(int nNumberOfRoom, int nArea, int nNumberOfCounter)
     : CRoom(nNumberOfRoom, nArea), m_nNumberOfCounter(nNumberOfCounter) {}
 
-CCashOffice::~CCashOffice() = default;
-
 std::string CCashOffice::ToString() const {
   if (!IsValid()) {
     return "";

@@ -12,9 +12,6 @@
 class CCashOffice : public CRoom {
  public:
   CCashOffice(int nNumberOfRoom, int nArea, int nNumberOfCounter);
-  CCashOffice(const CCashOffice& other) = default;
-  CCashOffice& operator=(const CCashOffice& other) = default;
-  ~CCashOffice() override;
 
   // The room text, then " Counter no. C." and a line end.
   std::string ToString() const override;

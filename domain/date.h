@@ -45,12 +45,12 @@ class CDate : public CBasicClass {
   bool IsValid() const override;
 
  private:
-  unsigned m_nDay;
-  unsigned m_nMonth;
-  unsigned m_nYear;
-  unsigned m_nHour;
-  unsigned m_nMinute;
-  unsigned m_nSecond;
+  unsigned m_nDay = 0;
+  unsigned m_nMonth = 0;
+  unsigned m_nYear = 0;
+  unsigned m_nHour = 0;
+  unsigned m_nMinute = 0;
+  unsigned m_nSecond = 0;
 };
 
 #endif  // ESTATE_DOMAIN_DATE_H_

@@ -10,6 +10,8 @@
 // A house that holds more rooms than this refuses to grow. The tests build
 // the library with a small limit to reach it.
 #ifndef ESTATE_HOUSE_ROOM_LIMIT
+// A macro, so that a build can set it.
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
 #define ESTATE_HOUSE_ROOM_LIMIT 357913941
 #endif
 
@@ -19,9 +21,14 @@ constexpr std::size_t kRoomLimit = ESTATE_HOUSE_ROOM_LIMIT;
 
 CHouse::CHouse() = default;
 
+// A date is a handful of integers: a reference costs no more than a move.
+// NOLINTNEXTLINE(modernize-pass-by-value)
 CHouse::CHouse(const CDate& date) : m_dtDateOfFoundation(date) {}
 
-CHouse& CHouse::operator=(const CHouse& other) { return Copy(other); }
+CHouse& CHouse::operator=(const CHouse& other) {
+  Copy(other);
+  return *this;
+}
 
 CHouse::~CHouse() = default;
 

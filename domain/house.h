@@ -19,8 +19,10 @@ class CHouse : public CBasicClass {
   CHouse();
   explicit CHouse(const CDate& date);
   CHouse(const CHouse& other) = default;
+  CHouse(CHouse&& other) noexcept = default;
   // The same as Copy.
   CHouse& operator=(const CHouse& other);
+  CHouse& operator=(CHouse&& other) noexcept = default;
   ~CHouse() override;
 
   // Appends a plain copy of room and returns true, unless room is invalid

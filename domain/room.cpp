@@ -5,8 +5,6 @@
 CRoom::CRoom(int nNumberOfRoom, int nArea)
     : m_nNumberOfRoom(nNumberOfRoom), m_nArea(nArea) {}
 
-CRoom::~CRoom() = default;
-
 CRoom& CRoom::Copy(const CRoom& other) {
   m_nArea = other.m_nArea;
   m_nNumberOfRoom = other.m_nNumberOfRoom;

@@ -12,9 +12,6 @@
 class CRoom : public CBasicClass {
  public:
   CRoom(int nNumberOfRoom, int nArea);
-  CRoom(const CRoom& other) = default;
-  CRoom& operator=(const CRoom& other) = default;
-  ~CRoom() override;
 
   // Copies number and area; returns the receiver.
   CRoom& Copy(const CRoom& other);

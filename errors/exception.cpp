@@ -9,8 +9,6 @@
 CException::CException(std::string strError, const CBasicClass* pSource)
     : m_strError(std::move(strError)), m_pSource(pSource) {}
 
-CException::~CException() = default;
-
 CException& CException::Copy(const CException& other) {
   m_strError = other.m_strError;
   m_pSource = other.m_pSource;
@@ -38,7 +36,8 @@ std::string CException::GetDebugInfo() const {
   os << DebugHeader("CException")               //
      << "   m_strError=" << m_strError << '\n'  //
      << "   m_pSource=" << std::uppercase << std::hex << std::setfill('0')
-     << std::setw(static_cast<int>(2 * sizeof m_pSource)) << nAddress << '\n';
+     << std::setw(static_cast<int>(2 * sizeof(const void*))) << nAddress
+     << '\n';
   return os.str();
 }
 

@@ -15,9 +15,6 @@ class CException : public CBasicClass {
   // text, and is neither this object nor an error object whose sources lead
   // back to it.
   CException(std::string strError, const CBasicClass* pSource);
-  CException(const CException& other) = default;
-  CException& operator=(const CException& other) = default;
-  ~CException() override;
 
   // Copies the message and the source pointer; returns the receiver.
   CException& Copy(const CException& other);

@@ -48,14 +48,25 @@ DemoRun RunDemo(const std::string& tz) {
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   std::string program = ESTATE_DEMO_PATH;
-  std::string tzSetting = "TZ=" + tz;
+  // The time zone, and the sanitizers' settings when the tests run under
+  // them, are the whole environment.
+  std::vector<std::string> settings = {"TZ=" + tz};
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name)) {
+      settings.push_back(std::string(name) + "=" + value);
+    }
+  }
+  std::vector<char*> envp;
+  for (std::string& setting : settings) {
+    envp.push_back(setting.data());
+  }
+  envp.push_back(nullptr);
   char* argv[] = {program.data(), nullptr};
-  char* envp[] = {tzSetting.data(), nullptr};
 
   DemoRun run;
   pid_t pid = 0;
   const int spawned =
-      posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp);
+      posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
     ADD_FAILURE() << "cannot start " << program;
