@@ -1,46 +1,55 @@
 #ifndef ESTATE_CORE_BASIC_CLASS_H_
 #define ESTATE_CORE_BASIC_CLASS_H_
 
+/// \file
+/// The abstract base of every object of the library.
+
 #include <string>
 
-// The abstract base of every object of the library. It holds no data; it
-// fixes the six operations every object offers, in this order. Concrete
-// classes implement all of them and add a typed Copy and Equals, which
-// Assign and IsEqual call after a run-time type test.
+/// The abstract base of every object of the library. It holds no data; it
+/// fixes the six operations every object offers, in this order. Concrete
+/// classes implement all of them and add a typed Copy and Equals, which
+/// Assign and IsEqual call after a run-time type test.
 class CBasicClass {
  public:
+  /// Every object can be destroyed through a CBasicClass pointer.
   virtual ~CBasicClass();
 
-  // Returns the object's human-readable text, or the empty string when
-  // IsValid() is false.
+  /// Returns the object's human-readable text, or the empty string when
+  /// IsValid() is false.
   virtual std::string ToString() const = 0;
 
-  // Returns a multi-line dump: a header line naming the class, then every
-  // data member, each line ending with '\n'. Never consults IsValid().
+  /// Returns a multi-line dump: a header line naming the class, then every
+  /// data member, each line ending with '\n'. Never consults IsValid().
   virtual std::string GetDebugInfo() const = 0;
 
-  // Returns the class's own name, such as "CDate".
+  /// Returns the class's own name, such as "CDate".
   virtual std::string GetClassName() const = 0;
 
-  // Makes the receiver a member-wise copy of *pOther when *pOther is of the
-  // receiver's class or derived from it. Returns false, and changes nothing,
-  // when pOther is null, of another class, or the receiver itself.
+  /// Makes the receiver a member-wise copy of *pOther when *pOther is of the
+  /// receiver's class or derived from it. Returns false, and changes nothing,
+  /// when pOther is null, of another class, or the receiver itself.
   virtual bool Assign(const CBasicClass* pOther) = 0;
 
-  // Returns true iff *pOther is of the receiver's class or derived from it,
-  // is not the receiver itself (a date alone equals itself), and the typed
-  // Equals holds. A null pOther yields false.
+  /// Returns true iff *pOther is of the receiver's class or derived from it,
+  /// is not the receiver itself (a date alone equals itself), and the typed
+  /// Equals holds. A null pOther yields false.
   virtual bool IsEqual(const CBasicClass* pOther) const = 0;
 
-  // Returns true iff the object's values satisfy its class's rules.
+  /// Returns true iff the object's values satisfy its class's rules.
   virtual bool IsValid() const = 0;
 
  protected:
+  /// Sets nothing: the base holds no data.
   CBasicClass() = default;
-  // Copying belongs to the concrete classes; the base has nothing to copy.
+  /// The base has nothing to copy or move; the concrete classes say what
+  /// copying means for them.
   CBasicClass(const CBasicClass&) = default;
+  /// \copydoc CBasicClass(const CBasicClass&)
   CBasicClass& operator=(const CBasicClass&) = default;
+  /// \copydoc CBasicClass(const CBasicClass&)
   CBasicClass(CBasicClass&&) = default;
+  /// \copydoc CBasicClass(const CBasicClass&)
   CBasicClass& operator=(CBasicClass&&) = default;
 };
 

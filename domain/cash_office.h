@@ -1,31 +1,35 @@
 #ifndef ESTATE_DOMAIN_CASH_OFFICE_H_
 #define ESTATE_DOMAIN_CASH_OFFICE_H_
 
+/// \file
+/// CCashOffice, a room with a counter number.
+
 #include <string>
 
 #include "domain/room.h"
 
-// A room with a counter number, valid in 1..100 besides the room's own rules.
-// Its texts and dumps begin with those of its room part. Unlike the other
-// classes, its typed Copy and Equals are virtual, so that Assign and IsEqual
-// reach a derived class's versions. Intentionally copyable.
+/// A room with a counter number, valid in 1..100 besides the room's own rules.
+/// Its texts and dumps begin with those of its room part. Unlike the other
+/// classes, its typed Copy and Equals are virtual, so that Assign and IsEqual
+/// reach a derived class's versions. Intentionally copyable.
 class CCashOffice : public CRoom {
  public:
+  /// Stores the three values as given; IsValid() judges them.
   CCashOffice(int nNumberOfRoom, int nArea, int nNumberOfCounter);
 
-  // The room text, then " Counter no. C." and a line end.
+  /// The room text, then " Counter no. C." and a line end.
   std::string ToString() const override;
-  // The room's dump, then the cash office's own two lines.
+  /// The room's dump, then the cash office's own two lines.
   std::string GetDebugInfo() const override;
   std::string GetClassName() const override;
-  // Refuses a plain room: only a cash office passes the type test.
+  /// Refuses a plain room: only a cash office passes the type test.
   bool Assign(const CBasicClass* pOther) override;
   bool IsEqual(const CBasicClass* pOther) const override;
   bool IsValid() const override;
 
-  // Copies number, area and counter; returns the receiver.
+  /// Copies number, area and counter; returns the receiver.
   virtual CCashOffice& Copy(const CCashOffice& other);
-  // Returns true iff the rooms are equal and the counters are.
+  /// Returns true iff the rooms are equal and the counters are.
   virtual bool Equals(const CCashOffice& other) const;
 
  private:

@@ -1,46 +1,51 @@
 #ifndef ESTATE_DOMAIN_DATE_H_
 #define ESTATE_DOMAIN_DATE_H_
 
+/// \file
+/// CDate and the clock and calendar functions it uses.
+
 #include <ctime>
 #include <string>
 
 #include "core/basic_class.h"
 
-// Stores the current local date and time in the six parts: the month counts
-// from 1 and the year in full. When the clock cannot be read or converted,
-// all six parts are 0, which is no valid date.
+/// Stores the current local date and time in the six parts: the month counts
+/// from 1 and the year in full. When the clock cannot be read or converted,
+/// all six parts are 0, which is no valid date.
 void ReadLocalTime(unsigned* pDay, unsigned* pMonth, unsigned* pYear,
                    unsigned* pHour, unsigned* pMinute, unsigned* pSecond);
 
-// Stores the local date and time of the calendar time *pTime in the six parts,
-// or 0 in all six when pTime is null or the time cannot be converted.
+/// Stores the local date and time of the calendar time *pTime in the six parts,
+/// or 0 in all six when pTime is null or the time cannot be converted.
 void ConvertLocalTime(const std::time_t* pTime, unsigned* pDay,
                       unsigned* pMonth, unsigned* pYear, unsigned* pHour,
                       unsigned* pMinute, unsigned* pSecond);
 
-// Returns true iff nYear is a leap year of the Gregorian calendar.
+/// Returns true iff nYear is a leap year of the Gregorian calendar.
 bool IsLeapYear(unsigned nYear);
 
-// A calendar date with a time of day, to the second. The six parts are kept
-// exactly as given; IsValid() tells whether they form a real date and time.
-// Intentionally copyable.
+/// A calendar date with a time of day, to the second. The six parts are kept
+/// exactly as given; IsValid() tells whether they form a real date and time.
+/// Intentionally copyable.
 class CDate : public CBasicClass {
  public:
-  // The current local date and time (see ReadLocalTime).
+  /// The current local date and time (see ReadLocalTime).
   CDate();
+  /// Stores the six parts as given; IsValid() judges them.
   CDate(unsigned nDay, unsigned nMonth, unsigned nYear, unsigned nHour,
         unsigned nMinute, unsigned nSecond);
 
+  /// Copies all six parts; returns the receiver.
   CDate& Copy(const CDate& other);
-  // Returns true iff all six parts are equal.
+  /// Returns true iff all six parts are equal.
   bool Equals(const CDate& other) const;
 
-  // "DD.MM.YYYY - hh:mm:ss", without a line end; the year is not padded.
+  /// "DD.MM.YYYY - hh:mm:ss", without a line end; the year is not padded.
   std::string ToString() const override;
   std::string GetDebugInfo() const override;
   std::string GetClassName() const override;
   bool Assign(const CBasicClass* pOther) override;
-  // Unlike other objects, a date compared with itself is equal.
+  /// Unlike other objects, a date compared with itself is equal.
   bool IsEqual(const CBasicClass* pOther) const override;
   bool IsValid() const override;
 

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/render.h"
+#include "domain/room_set.h"
 #include "errors/exception.h"
 
 // A house that holds more rooms than this refuses to grow. The tests build
@@ -75,11 +76,8 @@ CHouse& CHouse::Copy(const CHouse& other) {
 }
 
 bool CHouse::Equals(const CHouse& other) const {
-  if (!m_dtDateOfFoundation.Equals(other.m_dtDateOfFoundation)) {
-    return false;
-  }
-  return std::all_of(other.m_vecSet.begin(), other.m_vecSet.end(),
-                     [this](const CRoom& room) { return Find(room); });
+  return m_dtDateOfFoundation.Equals(other.m_dtDateOfFoundation) &&
+         ContainsAll(m_vecSet, other.m_vecSet);
 }
 
 std::string CHouse::ToString() const {
@@ -124,16 +122,5 @@ bool CHouse::IsEqual(const CBasicClass* pOther) const {
 }
 
 bool CHouse::IsValid() const {
-  if (!m_dtDateOfFoundation.IsValid()) {
-    return false;
-  }
-  for (auto room = m_vecSet.begin(); room != m_vecSet.end(); ++room) {
-    if (!room->IsValid() || std::any_of(std::next(room), m_vecSet.end(),
-                                        [&room](const CRoom& later) {
-                                          return later.Equals(*room);
-                                        })) {
-      return false;
-    }
-  }
-  return true;
+  return m_dtDateOfFoundation.IsValid() && AreValidAndDistinct(m_vecSet);
 }

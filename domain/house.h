@@ -1,6 +1,9 @@
 #ifndef ESTATE_DOMAIN_HOUSE_H_
 #define ESTATE_DOMAIN_HOUSE_H_
 
+/// \file
+/// CHouse, a foundation date and the distinct rooms it holds.
+
 #include <list>
 #include <string>
 
@@ -8,49 +11,54 @@
 #include "domain/date.h"
 #include "domain/room.h"
 
-// A house: a foundation date and the rooms it holds, in insertion order.
-// The house owns plain CRoom copies of the rooms inserted into it: a cash
-// office loses its counter there. Insert keeps the rooms valid and distinct.
-// Equality is not symmetric: a house equals another when the dates are equal
-// and it holds every room of the other, whatever else it holds.
+/// A house: a foundation date and the rooms it holds, in insertion order.
+/// The house owns plain CRoom copies of the rooms inserted into it: a cash
+/// office loses its counter there. Insert keeps the rooms valid and distinct.
+/// Equality is not symmetric: a house equals another when the dates are equal
+/// and it holds every room of the other, whatever else it holds.
 class CHouse : public CBasicClass {
  public:
-  // Founded at the current local time (see CDate()).
+  /// Founded at the current local time (see CDate()).
   CHouse();
+  /// Founded on a copy of date, with no rooms.
   explicit CHouse(const CDate& date);
+  /// A house with the other's date and copies of its rooms.
   CHouse(const CHouse& other) = default;
+  /// Takes the other's date and rooms; the other is left valid but with
+  /// unspecified rooms.
   CHouse(CHouse&& other) noexcept = default;
-  // The same as Copy.
+  /// The same as Copy.
   CHouse& operator=(const CHouse& other);
+  /// \copydoc CHouse(CHouse&&)
   CHouse& operator=(CHouse&& other) noexcept = default;
   ~CHouse() override;
 
-  // Appends a plain copy of room and returns true, unless room is invalid
-  // under its own class's rules or equals a stored room, which returns false.
-  // Throws CException, with the house as its source, when the house holds
-  // more rooms than its limit. If a room cannot be allocated, the house is
-  // unchanged and std::bad_alloc reaches the caller.
+  /// Appends a plain copy of room and returns true, unless room is invalid
+  /// under its own class's rules or equals a stored room, which returns false.
+  /// Throws CException, with the house as its source, when the house holds
+  /// more rooms than its limit. If a room cannot be allocated, the house is
+  /// unchanged and std::bad_alloc reaches the caller.
   bool Insert(const CRoom& room);
-  // Returns true iff a stored room Equals room.
+  /// Returns true iff a stored room Equals room.
   bool Find(const CRoom& room) const;
 
-  // Takes the other house's date and rooms, position by position; returns the
-  // receiver. If a room cannot be allocated, the house is unchanged and
-  // std::bad_alloc reaches the caller.
+  /// Takes the other house's date and rooms, position by position; returns the
+  /// receiver. If a room cannot be allocated, the house is unchanged and
+  /// std::bad_alloc reaches the caller.
   CHouse& Copy(const CHouse& other);
-  // Returns true iff the dates are equal and every room of other is stored
-  // here; the room counts are not compared.
+  /// Returns true iff the dates are equal and every room of other is stored
+  /// here; the room counts are not compared.
   bool Equals(const CHouse& other) const;
 
-  // A header line with the date and room count, then each room's text after
-  // three blanks and followed by an empty line.
+  /// A header line with the date and room count, then each room's text after
+  /// three blanks and followed by an empty line.
   std::string ToString() const override;
   std::string GetDebugInfo() const override;
   std::string GetClassName() const override;
   bool Assign(const CBasicClass* pOther) override;
   bool IsEqual(const CBasicClass* pOther) const override;
-  // Returns true iff the date and every room are valid and no two rooms are
-  // equal.
+  /// Returns true iff the date and every room are valid and no two rooms are
+  /// equal.
   bool IsValid() const override;
 
  private:

@@ -1,24 +1,33 @@
 #ifndef ESTATE_DOMAIN_ROOM_H_
 #define ESTATE_DOMAIN_ROOM_H_
 
+/// \file
+/// CRoom, a numbered room with a floor area.
+
 #include <string>
 
 #include "core/basic_class.h"
 
-// A numbered room with a floor area in square feet. Both values are kept as
-// given; a room is valid when each lies in 1..100. Two rooms are equal when
-// number and area are; a house keeps its rooms distinct by that rule.
-// Intentionally copyable: a copy of a derived room is a plain room.
+/// A numbered room with a floor area in square feet. Both values are kept as
+/// given; a room is valid when each lies in 1..100. Two rooms are equal when
+/// number and area are; a house keeps its rooms distinct by that rule.
+/// Intentionally copyable: a copy of a derived room is a plain room.
 class CRoom : public CBasicClass {
  public:
+  /// Stores both values as given; IsValid() judges them.
   CRoom(int nNumberOfRoom, int nArea);
 
-  // Copies number and area; returns the receiver.
+  /// Returns the room's number.
+  int GetNumberOfRoom() const { return m_nNumberOfRoom; }
+  /// Returns the room's floor area in square feet.
+  int GetArea() const { return m_nArea; }
+
+  /// Copies number and area; returns the receiver.
   CRoom& Copy(const CRoom& other);
-  // Returns true iff number and area are equal.
+  /// Returns true iff number and area are equal.
   bool Equals(const CRoom& other) const;
 
-  // "Room no. N covers an area of A square feet." and a line end.
+  /// "Room no. N covers an area of A square feet." and a line end.
   std::string ToString() const override;
   std::string GetDebugInfo() const override;
   std::string GetClassName() const override;

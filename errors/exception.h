@@ -1,35 +1,38 @@
 #ifndef ESTATE_ERRORS_EXCEPTION_H_
 #define ESTATE_ERRORS_EXCEPTION_H_
 
+/// \file
+/// CException, the error object the library throws.
+
 #include <string>
 
 #include "core/basic_class.h"
 
-// The library's one exception type: a message and the object it concerns.
-// The source is referred to, not owned; an error object without a source is
-// invalid and renders as the empty string. Intentionally copyable: a copy
-// shares the source.
+/// The library's one exception type: a message and the object it concerns.
+/// The source is referred to, not owned; an error object without a source is
+/// invalid and renders as the empty string. Intentionally copyable: a copy
+/// shares the source.
 class CException : public CBasicClass {
  public:
-  // REQUIRES: pSource, when not null, outlives every use of this object's
-  // text, and is neither this object nor an error object whose sources lead
-  // back to it.
+  /// REQUIRES: pSource, when not null, outlives every use of this object's
+  /// text, and is neither this object nor an error object whose sources lead
+  /// back to it.
   CException(std::string strError, const CBasicClass* pSource);
 
-  // Copies the message and the source pointer; returns the receiver.
+  /// Copies the message and the source pointer; returns the receiver.
   CException& Copy(const CException& other);
-  // Returns true iff the messages are equal and the sources are the same
-  // object.
+  /// Returns true iff the messages are equal and the sources are the same
+  /// object.
   bool Equals(const CException& other) const;
 
-  // "Exception MESSAGE thrown." and a line end, then the source's text.
+  /// "Exception MESSAGE thrown." and a line end, then the source's text.
   std::string ToString() const override;
-  // Shows the source as its address in upper-case hexadecimal.
+  /// Shows the source as its address in upper-case hexadecimal.
   std::string GetDebugInfo() const override;
   std::string GetClassName() const override;
   bool Assign(const CBasicClass* pOther) override;
   bool IsEqual(const CBasicClass* pOther) const override;
-  // Returns true iff the error object has a source.
+  /// Returns true iff the error object has a source.
   bool IsValid() const override;
 
  private:

@@ -23,17 +23,21 @@ bool g_bArmed = false;
 bool g_bFailOnward = false;
 long g_nFailAt = 0;
 long g_nNext = 0;
-long g_nFired = 0;
+long g_nFired = 0;    // failures thrown as std::bad_alloc
+long g_nRefused = 0;  // failures of the nothrow forms, returned as null
 long g_nLive = 0;
 
-void* Allocate(std::size_t nSize, std::size_t nAlign) {
-  if (g_bArmed) {
-    const long nIndex = g_nNext++;
-    if (nIndex == g_nFailAt || (g_bFailOnward && nIndex > g_nFailAt)) {
-      ++g_nFired;
-      throw std::bad_alloc();
-    }
+// Returns whether the allocation that is asked for now is to fail.
+bool NextFails() {
+  if (!g_bArmed) {
+    return false;
   }
+  const long nIndex = g_nNext++;
+  return nIndex == g_nFailAt || (g_bFailOnward && nIndex > g_nFailAt);
+}
+
+// Allocates from the C heap, counting the live blocks.
+void* AllocateBlock(std::size_t nSize, std::size_t nAlign) {
   void* p = nullptr;
   const std::size_t nBytes = nSize == 0 ? 1 : nSize;
   if (nAlign <= alignof(std::max_align_t)) {
@@ -48,9 +52,24 @@ void* Allocate(std::size_t nSize, std::size_t nAlign) {
   return p;
 }
 
+void* Allocate(std::size_t nSize, std::size_t nAlign) {
+  if (NextFails()) {
+    ++g_nFired;
+    throw std::bad_alloc();
+  }
+  return AllocateBlock(nSize, nAlign);
+}
+
+// The nothrow forms fail by returning null, which their callers expect and
+// handle (a merge sort falls back to sorting in place), so such a failure is
+// not one that must reach the caller.
 void* AllocateOrNull(std::size_t nSize, std::size_t nAlign) noexcept {
+  if (NextFails()) {
+    ++g_nRefused;
+    return nullptr;
+  }
   try {
-    return Allocate(nSize, nAlign);
+    return AllocateBlock(nSize, nAlign);
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
@@ -163,8 +182,8 @@ std::string ResultOf(const CHouse&, const std::string& result) {
 }
 
 // For N = 0, 1, 2, ... fails the Nth allocation of the operation (with
-// bOnward every later one too) until the operation completes; returns N then,
-// the number of fault points.
+// bOnward every later one too) until the operation completes with no
+// allocation failed; returns N then, the number of fault points.
 long Sweep(const Operation& op, bool bOnward) {
   constexpr long kGiveUp = 100000;
   long nFailAt = 0;
@@ -173,6 +192,7 @@ long Sweep(const Operation& op, bool bOnward) {
     const std::string before = house.GetDebugInfo();
     const long nLive = g_nLive;
     const long nFired = g_nFired;
+    const long nRefused = g_nRefused;
     std::string result;
     bool bThrew = false;
     {
@@ -183,17 +203,20 @@ long Sweep(const Operation& op, bool bOnward) {
         bThrew = true;
       }
     }
-    if (!bThrew) {
-      EXPECT_EQ(g_nFired, nFired)
-          << op.label << ": a fault was swallowed at " << nFailAt;
-      EXPECT_EQ(op.outcome(house, result), op.expected)
-          << op.label << " completed wrongly with fault point " << nFailAt;
-      break;
+    if (bThrew) {
+      EXPECT_GT(g_nFired, nFired) << op.label;
+      EXPECT_EQ(house.GetDebugInfo(), before)
+          << op.label << ", fault point " << nFailAt;
+      EXPECT_EQ(g_nLive, nLive) << op.label << " leaked at " << nFailAt;
+      continue;
     }
-    EXPECT_GT(g_nFired, nFired) << op.label;
-    EXPECT_EQ(house.GetDebugInfo(), before)
-        << op.label << ", fault point " << nFailAt;
-    EXPECT_EQ(g_nLive, nLive) << op.label << " leaked at " << nFailAt;
+    EXPECT_EQ(g_nFired, nFired)
+        << op.label << ": a fault was swallowed at " << nFailAt;
+    EXPECT_EQ(op.outcome(house, result), op.expected)
+        << op.label << " completed wrongly with fault point " << nFailAt;
+    if (g_nRefused == nRefused) {
+      break;  // no allocation failed: every fault point has been tried
+    }
   }
   EXPECT_LT(nFailAt, kGiveUp) << op.label << " never completed";
   if (op.bAllocates) {
