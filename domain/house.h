@@ -36,8 +36,9 @@ class CHouse : public CBasicClass {
   /// Appends a plain copy of room and returns true, unless room is invalid
   /// under its own class's rules or equals a stored room, which returns false.
   /// Throws CException, with the house as its source, when the house holds
-  /// more rooms than its limit. If a room cannot be allocated, the house is
-  /// unchanged and std::bad_alloc reaches the caller.
+  /// more rooms than its limit (357,913,941); a house at the limit still takes
+  /// one more. If a room cannot be allocated, the house is unchanged and
+  /// std::bad_alloc reaches the caller.
   bool Insert(const CRoom& room);
   /// Returns true iff a stored room Equals room.
   bool Find(const CRoom& room) const;

@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+#include "tests/scoped_time_zone.h"
+
 namespace {
 
 TEST(Date, ValidityFollowsCalendarAndClock) {
@@ -122,34 +124,6 @@ TEST(Date, CopyAndEqualsCoverEveryPart) {
   // Invalid dates compare by their parts too.
   EXPECT_TRUE(CDate(0, 0, 0, 0, 0, 0).Equals(CDate(0, 0, 0, 0, 0, 0)));
 }
-
-// Runs the conversion under the time zone `tz` and restores the previous one.
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const char* tz) {
-    const char* old = std::getenv("TZ");
-    if (old != nullptr) {
-      saved_ = old;
-      had_ = true;
-    }
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~ScopedTimeZone() {
-    if (had_) {
-      setenv("TZ", saved_.c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-  ScopedTimeZone(const ScopedTimeZone&) = delete;
-  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
- private:
-  std::string saved_;
-  bool had_ = false;
-};
 
 CDate Converted(const std::time_t* pTime) {
   unsigned d = 1, mo = 1, y = 1, h = 1, mi = 1, s = 1;

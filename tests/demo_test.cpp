@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/scoped_time_zone.h"
+
 namespace {
 
 struct DemoRun {
@@ -28,7 +30,8 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-// Runs the program with TZ=tz as its only environment variable.
+// Runs the program with TZ=tz, and the sanitizers' settings when they are
+// set, as its whole environment.
 DemoRun RunDemo(const std::string& tz) {
   char dirTemplate[] = "/tmp/estate-demo-XXXXXX";
   const char* dir = mkdtemp(dirTemplate);
@@ -90,20 +93,6 @@ std::string HeaderAt(std::time_t t) {
   return std::string("The house was founded on ") + date +
          " and consists of 0 rooms: \n";
 }
-
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const std::string& tz) {
-    setenv("TZ", tz.c_str(), 1);
-    tzset();
-  }
-  ~ScopedTimeZone() {
-    unsetenv("TZ");
-    tzset();
-  }
-  ScopedTimeZone(const ScopedTimeZone&) = delete;
-  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-};
 
 const char kFirstHouse[] =
     "The house was founded on 27.12.1978 - 00:00:00 and consists of 2 rooms: \n"
