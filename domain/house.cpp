@@ -8,7 +8,7 @@
 #include "domain/room_set.h"
 #include "errors/exception.h"
 
-// A house that holds more rooms than this refuses to grow. The tests build
+// Insert throws once a house holds more rooms than this. The tests build
 // the library with a small limit to reach it.
 #ifndef ESTATE_HOUSE_ROOM_LIMIT
 // A macro, so that a build can set it.
