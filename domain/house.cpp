@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <ostream>
 
 #include "core/render.h"
 #include "domain/room_set.h"
@@ -17,7 +18,17 @@
 #endif
 
 namespace {
+
 constexpr std::size_t kRoomLimit = ESTATE_HOUSE_ROOM_LIMIT;
+
+// Writes each room's text after `indent`, followed by an empty line.
+void WriteRooms(std::ostream& os, const std::list<CRoom>& rooms,
+                const char* indent) {
+  for (const CRoom& room : rooms) {
+    os << indent << room.ToString() << '\n';
+  }
+}
+
 }  // namespace
 
 CHouse::CHouse() = default;
@@ -87,9 +98,7 @@ std::string CHouse::ToString() const {
   std::ostringstream os = OpenTextStream();
   os << "The house was founded on " << m_dtDateOfFoundation.ToString()
      << " and consists of " << m_vecSet.size() << " rooms: \n";
-  for (const CRoom& room : m_vecSet) {
-    os << "   " << room.ToString() << '\n';
-  }
+  WriteRooms(os, m_vecSet, "   ");
   return os.str();
 }
 
@@ -99,9 +108,7 @@ std::string CHouse::GetDebugInfo() const {
      << "  m_dtDateOfFoundation=" << m_dtDateOfFoundation.ToString() << '\n'
      << "   m_nCount=" << m_vecSet.size() << '\n'
      << "  m_vecSet=\n";
-  for (const CRoom& room : m_vecSet) {
-    os << "        " << room.ToString() << '\n';
-  }
+  WriteRooms(os, m_vecSet, "        ");
   return os.str();
 }
 
