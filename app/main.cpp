@@ -2,9 +2,9 @@
 // houses' texts and a last comparison to standard output.
 #include <iostream>
 
-#include "domain/cash_office.h"
-#include "domain/date.h"
-#include "domain/house.h"
+#include "estate/domain/cash_office.h"
+#include "estate/domain/date.h"
+#include "estate/domain/house.h"
 
 int main() {
   const CDate date(27, 12, 1978, 0, 0, 0);

@@ -7,9 +7,9 @@
 #include <list>
 #include <vector>
 
-#include "domain/date.h"
-#include "domain/house.h"
-#include "domain/room.h"
+#include "estate/domain/date.h"
+#include "estate/domain/house.h"
+#include "estate/domain/room.h"
 
 namespace {
 

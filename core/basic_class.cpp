@@ -1,3 +1,3 @@
-#include "core/basic_class.h"
+#include "estate/core/basic_class.h"
 
 CBasicClass::~CBasicClass() = default;

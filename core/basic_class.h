@@ -6,11 +6,13 @@
 
 #include <string>
 
+#include "estate/core/export.h"
+
 /// The abstract base of every object of the library. It holds no data; it
 /// fixes the six operations every object offers, in this order. Concrete
 /// classes implement all of them and add a typed Copy and Equals, which
 /// Assign and IsEqual call after a run-time type test.
-class CBasicClass {
+class ESTATE_CORE_EXPORT CBasicClass {
  public:
   /// Every object can be destroyed through a CBasicClass pointer.
   virtual ~CBasicClass();

@@ -4,13 +4,23 @@
 #include <sstream>
 #include <string>
 
-// Returns a fresh, empty text stream with default formatting. Unlike a plain
-// stream, it lets a failed allocation (std::bad_alloc) reach the caller
-// instead of cutting the text short.
-std::ostringstream OpenTextStream();
+#include "estate/core/export.h"
+
+namespace estate::internal {
+
+// Returns a fresh, empty text stream with default formatting in the classic
+// locale: plain decimal digits whatever locale the program has made global.
+ESTATE_CORE_EXPORT std::ostringstream OpenTextStream();
+
+// Returns the text written into os. Throws std::bad_alloc when a write into
+// os failed, which for a string stream means that an allocation failed:
+// a text is never returned cut short.
+ESTATE_CORE_EXPORT std::string TakeText(const std::ostringstream& os);
 
 // Returns the first line of every debug dump: "DEBUG info for 'NAME'" and a
 // line end.
-std::string DebugHeader(const std::string& strClassName);
+ESTATE_CORE_EXPORT std::string DebugHeader(const std::string& strClassName);
+
+}  // namespace estate::internal
 
 #endif  // ESTATE_CORE_RENDER_H_

@@ -1,6 +1,10 @@
-#include "domain/cash_office.h"
+#include "estate/domain/cash_office.h"
 
-#include "core/render.h"
+#include "estate/core/render.h"
+
+using estate::internal::DebugHeader;
+using estate::internal::OpenTextStream;
+using estate::internal::TakeText;
 
 CCashOffice::CCashOffice(int nNumberOfRoom, int nArea, int nNumberOfCounter)
     : CRoom(nNumberOfRoom, nArea), m_nNumberOfCounter(nNumberOfCounter) {}
@@ -11,14 +15,14 @@ std::string CCashOffice::ToString() const {
   }
   std::ostringstream os = OpenTextStream();
   os << CRoom::ToString() << " Counter no. " << m_nNumberOfCounter << ".\n";
-  return os.str();
+  return TakeText(os);
 }
 
 std::string CCashOffice::GetDebugInfo() const {
   std::ostringstream os = OpenTextStream();
   os << CRoom::GetDebugInfo() << DebugHeader("CCashOffice")
      << "      m_nNumberOfCounter = " << m_nNumberOfCounter << '\n';
-  return os.str();
+  return TakeText(os);
 }
 
 std::string CCashOffice::GetClassName() const { return "CCashOffice"; }

@@ -1,21 +1,32 @@
-#include "domain/date.h"
+#include "estate/domain/date.h"
 
+#include <ctime>
 #include <iomanip>
 
-#include "core/render.h"
+#include "estate/core/render.h"
+#include "estate/domain/local_time.h"
+
+using estate::internal::DebugHeader;
+using estate::internal::OpenTextStream;
+using estate::internal::TakeText;
 
 void ReadLocalTime(unsigned* pDay, unsigned* pMonth, unsigned* pYear,
                    unsigned* pHour, unsigned* pMinute, unsigned* pSecond) {
-  const std::time_t now = std::time(nullptr);
-  ConvertLocalTime(now == static_cast<std::time_t>(-1) ? nullptr : &now, pDay,
-                   pMonth, pYear, pHour, pMinute, pSecond);
+  estate::internal::ConvertClockReading(std::time(nullptr), pDay, pMonth, pYear,
+                                        pHour, pMinute, pSecond);
 }
 
-void ConvertLocalTime(const std::time_t* pTime, unsigned* pDay,
-                      unsigned* pMonth, unsigned* pYear, unsigned* pHour,
-                      unsigned* pMinute, unsigned* pSecond) {
+namespace estate::internal {
+
+void ConvertClockReading(std::time_t reading, unsigned* pDay, unsigned* pMonth,
+                         unsigned* pYear, unsigned* pHour, unsigned* pMinute,
+                         unsigned* pSecond) {
+  // Unlike localtime, localtime_r need not read the time-zone setting, which
+  // the program may have changed since the last reading.
+  tzset();
   std::tm parts{};
-  if (pTime == nullptr || localtime_r(pTime, &parts) == nullptr) {
+  if (reading == static_cast<std::time_t>(-1) ||
+      localtime_r(&reading, &parts) == nullptr) {
     *pDay = *pMonth = *pYear = *pHour = *pMinute = *pSecond = 0;
     return;
   }
@@ -27,6 +38,8 @@ void ConvertLocalTime(const std::time_t* pTime, unsigned* pDay,
   *pMinute = static_cast<unsigned>(parts.tm_min);
   *pSecond = static_cast<unsigned>(parts.tm_sec);
 }
+
+}  // namespace estate::internal
 
 bool IsLeapYear(unsigned nYear) {
   return nYear % 4U == 0U && (nYear % 400U == 0U || nYear % 100U != 0U);
@@ -69,7 +82,7 @@ std::string CDate::ToString() const {
   os << std::setfill('0') << std::setw(2) << m_nDay << '.' << std::setw(2)
      << m_nMonth << '.' << m_nYear << " - " << std::setw(2) << m_nHour << ':'
      << std::setw(2) << m_nMinute << ':' << std::setw(2) << m_nSecond;
-  return os.str();
+  return TakeText(os);
 }
 
 std::string CDate::GetDebugInfo() const {
@@ -81,7 +94,7 @@ std::string CDate::GetDebugInfo() const {
      << "      m_nHour   = " << m_nHour << '\n'
      << "      m_nMinute = " << m_nMinute << '\n'
      << "      m_nSecond = " << m_nSecond << '\n';
-  return os.str();
+  return TakeText(os);
 }
 
 std::string CDate::GetClassName() const { return "CDate"; }

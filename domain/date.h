@@ -4,30 +4,25 @@
 /// \file
 /// CDate and the clock and calendar functions it uses.
 
-#include <ctime>
 #include <string>
 
-#include "core/basic_class.h"
+#include "estate/core/basic_class.h"
+#include "estate/domain/export.h"
 
 /// Stores the current local date and time in the six parts: the month counts
 /// from 1 and the year in full. When the clock cannot be read or converted,
 /// all six parts are 0, which is no valid date.
-void ReadLocalTime(unsigned* pDay, unsigned* pMonth, unsigned* pYear,
-                   unsigned* pHour, unsigned* pMinute, unsigned* pSecond);
-
-/// Stores the local date and time of the calendar time *pTime in the six parts,
-/// or 0 in all six when pTime is null or the time cannot be converted.
-void ConvertLocalTime(const std::time_t* pTime, unsigned* pDay,
-                      unsigned* pMonth, unsigned* pYear, unsigned* pHour,
-                      unsigned* pMinute, unsigned* pSecond);
+ESTATE_DOMAIN_EXPORT void ReadLocalTime(unsigned* pDay, unsigned* pMonth,
+                                        unsigned* pYear, unsigned* pHour,
+                                        unsigned* pMinute, unsigned* pSecond);
 
 /// Returns true iff nYear is a leap year of the Gregorian calendar.
-bool IsLeapYear(unsigned nYear);
+ESTATE_DOMAIN_EXPORT bool IsLeapYear(unsigned nYear);
 
 /// A calendar date with a time of day, to the second. The six parts are kept
 /// exactly as given; IsValid() tells whether they form a real date and time.
 /// Intentionally copyable.
-class CDate : public CBasicClass {
+class ESTATE_DOMAIN_EXPORT CDate : public CBasicClass {
  public:
   /// The current local date and time (see ReadLocalTime).
   CDate();

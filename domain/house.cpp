@@ -1,13 +1,19 @@
-#include "domain/house.h"
+#include "estate/domain/house.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <ostream>
 
-#include "core/render.h"
-#include "domain/room_set.h"
-#include "errors/exception.h"
+#include "estate/core/render.h"
+#include "estate/domain/room_set.h"
+#include "estate/errors/exception.h"
+
+using estate::internal::AreValidAndDistinct;
+using estate::internal::ContainsAll;
+using estate::internal::DebugHeader;
+using estate::internal::OpenTextStream;
+using estate::internal::TakeText;
 
 // Insert throws once a house holds more rooms than this. The tests build
 // the library with a small limit to reach it.
@@ -99,7 +105,7 @@ std::string CHouse::ToString() const {
   os << "The house was founded on " << m_dtDateOfFoundation.ToString()
      << " and consists of " << m_vecSet.size() << " rooms: \n";
   WriteRooms(os, m_vecSet, "   ");
-  return os.str();
+  return TakeText(os);
 }
 
 std::string CHouse::GetDebugInfo() const {
@@ -109,7 +115,7 @@ std::string CHouse::GetDebugInfo() const {
      << "   m_nCount=" << m_vecSet.size() << '\n'
      << "  m_vecSet=\n";
   WriteRooms(os, m_vecSet, "        ");
-  return os.str();
+  return TakeText(os);
 }
 
 std::string CHouse::GetClassName() const { return "CHouse"; }

@@ -7,16 +7,17 @@
 #include <list>
 #include <string>
 
-#include "core/basic_class.h"
-#include "domain/date.h"
-#include "domain/room.h"
+#include "estate/core/basic_class.h"
+#include "estate/domain/date.h"
+#include "estate/domain/export.h"
+#include "estate/domain/room.h"
 
 /// A house: a foundation date and the rooms it holds, in insertion order.
 /// The house owns plain CRoom copies of the rooms inserted into it: a cash
 /// office loses its counter there. Insert keeps the rooms valid and distinct.
 /// Equality is not symmetric: a house equals another when the dates are equal
 /// and it holds every room of the other, whatever else it holds.
-class CHouse : public CBasicClass {
+class ESTATE_DOMAIN_EXPORT CHouse : public CBasicClass {
  public:
   /// Founded at the current local time (see CDate()).
   CHouse();

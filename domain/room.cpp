@@ -1,6 +1,10 @@
-#include "domain/room.h"
+#include "estate/domain/room.h"
 
-#include "core/render.h"
+#include "estate/core/render.h"
+
+using estate::internal::DebugHeader;
+using estate::internal::OpenTextStream;
+using estate::internal::TakeText;
 
 CRoom::CRoom(int nNumberOfRoom, int nArea)
     : m_nNumberOfRoom(nNumberOfRoom), m_nArea(nArea) {}
@@ -22,7 +26,7 @@ std::string CRoom::ToString() const {
   std::ostringstream os = OpenTextStream();
   os << "Room no. " << m_nNumberOfRoom << " covers an area of " << m_nArea
      << " square feet.\n";
-  return os.str();
+  return TakeText(os);
 }
 
 std::string CRoom::GetDebugInfo() const {
@@ -30,7 +34,7 @@ std::string CRoom::GetDebugInfo() const {
   os << DebugHeader("CRoom")                           //
      << "      m_nArea         = " << m_nArea << '\n'  //
      << "      m_nNumberOfRoom = " << m_nNumberOfRoom << '\n';
-  return os.str();
+  return TakeText(os);
 }
 
 std::string CRoom::GetClassName() const { return "CRoom"; }

@@ -6,13 +6,14 @@
 
 #include <string>
 
-#include "core/basic_class.h"
+#include "estate/core/basic_class.h"
+#include "estate/domain/export.h"
 
 /// A numbered room with a floor area in square feet. Both values are kept as
 /// given; a room is valid when each lies in 1..100. Two rooms are equal when
 /// number and area are; a house keeps its rooms distinct by that rule.
 /// Intentionally copyable: a copy of a derived room is a plain room.
-class CRoom : public CBasicClass {
+class ESTATE_DOMAIN_EXPORT CRoom : public CBasicClass {
  public:
   /// Stores both values as given; IsValid() judges them.
   CRoom(int nNumberOfRoom, int nArea);

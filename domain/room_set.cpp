@@ -1,9 +1,10 @@
-#include "domain/room_set.h"
+#include "estate/domain/room_set.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
+namespace estate::internal {
 namespace {
 
 // A room's identity under CRoom::Equals.
@@ -50,3 +51,5 @@ bool ContainsAll(const std::list<CRoom>& rooms,
   return std::includes(keys.begin(), keys.end(), wantedKeys.begin(),
                        wantedKeys.end());
 }
+
+}  // namespace estate::internal

@@ -1,10 +1,14 @@
-#include "errors/exception.h"
+#include "estate/errors/exception.h"
 
 #include <cstdint>
 #include <iomanip>
 #include <utility>
 
-#include "core/render.h"
+#include "estate/core/render.h"
+
+using estate::internal::DebugHeader;
+using estate::internal::OpenTextStream;
+using estate::internal::TakeText;
 
 CException::CException(std::string strError, const CBasicClass* pSource)
     : m_strError(std::move(strError)), m_pSource(pSource) {}
@@ -25,7 +29,7 @@ std::string CException::ToString() const {
   }
   std::ostringstream os = OpenTextStream();
   os << "Exception " << m_strError << " thrown.\n" << m_pSource->ToString();
-  return os.str();
+  return TakeText(os);
 }
 
 std::string CException::GetDebugInfo() const {
@@ -38,7 +42,7 @@ std::string CException::GetDebugInfo() const {
      << "   m_pSource=" << std::uppercase << std::hex << std::setfill('0')
      << std::setw(static_cast<int>(2 * sizeof(const void*))) << nAddress
      << '\n';
-  return os.str();
+  return TakeText(os);
 }
 
 std::string CException::GetClassName() const { return "CException"; }

@@ -12,10 +12,10 @@
 #include <optional>
 #include <string>
 
-#include "domain/date.h"
-#include "domain/house.h"
-#include "domain/room.h"
-#include "errors/exception.h"
+#include "estate/domain/date.h"
+#include "estate/domain/house.h"
+#include "estate/domain/room.h"
+#include "estate/errors/exception.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Assign and IsEqual across every class, always through CBasicClass pointers.
-#include "core/basic_class.h"
+#include "estate/core/basic_class.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "domain/cash_office.h"
-#include "domain/date.h"
-#include "domain/room.h"
-#include "errors/exception.h"
+#include "estate/domain/cash_office.h"
+#include "estate/domain/date.h"
+#include "estate/domain/room.h"
+#include "estate/errors/exception.h"
 
 namespace {
 

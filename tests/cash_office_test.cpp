@@ -1,4 +1,4 @@
-#include "domain/cash_office.h"
+#include "estate/domain/cash_office.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "domain/date.h"
+#include "estate/domain/date.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,9 @@
 #include <ctime>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "estate/domain/local_time.h"
 #include "tests/scoped_time_zone.h"
 
 namespace {
@@ -124,51 +126,80 @@ TEST(Date, CopyAndEqualsCoverEveryPart) {
   EXPECT_TRUE(CDate(0, 0, 0, 0, 0, 0).Equals(CDate(0, 0, 0, 0, 0, 0)));
 }
 
-CDate Converted(const std::time_t* pTime) {
+CDate Converted(std::time_t reading) {
   unsigned d = 1, mo = 1, y = 1, h = 1, mi = 1, s = 1;
-  ConvertLocalTime(pTime, &d, &mo, &y, &h, &mi, &s);
+  estate::internal::ConvertClockReading(reading, &d, &mo, &y, &h, &mi, &s);
   return CDate(d, mo, y, h, mi, s);
 }
 
+// The local time of t as the C library's localtime gives it, which reads
+// the time-zone setting afresh at each call.
+std::string LocalText(std::time_t t) {
+  char text[64];
+  std::strftime(text, sizeof text, "%d.%m.%Y - %H:%M:%S", std::localtime(&t));
+  return text;
+}
+
 TEST(Date, ConvertsToLocalTimeOfTheZone) {
-  // 2001-09-09 01:46:40 UTC.
-  const std::time_t t = 1000000000;
-  {
-    const ScopedTimeZone zone("UTC");
-    EXPECT_EQ(Converted(&t).ToString(), "09.09.2001 - 01:46:40");
+  static const struct {
+    const char* zone;
+    std::time_t reading;
+    const char* text;
+  } cases[] = {
+      // 2001-09-09 01:46:40 UTC.
+      {"UTC", 1000000000, "09.09.2001 - 01:46:40"},
+      {"Asia/Kathmandu", 1000000000, "09.09.2001 - 07:31:40"},    // UTC+05:45
+      {"America/New_York", 1000000000, "08.09.2001 - 21:46:40"},  // UTC-04:00
+      {"UTC", 0, "01.01.1970 - 00:00:00"},
+      // Just before the clock's failure value: an ordinary reading.
+      {"UTC", -2, "31.12.1969 - 23:59:58"},
+  };
+  for (const auto& c : cases) {
+    const ScopedTimeZone zone(c.zone);
+    EXPECT_EQ(Converted(c.reading).ToString(), c.text)
+        << c.zone << " " << c.reading;
   }
-  {
-    const ScopedTimeZone zone("Asia/Kathmandu");  // UTC+05:45
-    EXPECT_EQ(Converted(&t).ToString(), "09.09.2001 - 07:31:40");
-  }
-  {
-    const ScopedTimeZone zone("America/New_York");  // UTC-04:00 in September
-    EXPECT_EQ(Converted(&t).ToString(), "08.09.2001 - 21:46:40");
-  }
-  const std::time_t epoch = 0;
-  const ScopedTimeZone zone("UTC");
-  EXPECT_EQ(Converted(&epoch).ToString(), "01.01.1970 - 00:00:00");
 }
 
 TEST(Date, UnreadableClockGivesTheInvalidZeroDate) {
   const CDate zero(0, 0, 0, 0, 0, 0);
-  EXPECT_TRUE(Converted(nullptr).Equals(zero));
-  // A calendar time whose year does not fit the broken-down time.
-  const std::time_t far = std::numeric_limits<std::time_t>::max();
-  const CDate converted = Converted(&far);
-  EXPECT_TRUE(converted.Equals(zero)) << converted.GetDebugInfo();
-  EXPECT_EQ(converted.ToString(), "");
+  std::vector<std::time_t> unreadable = {static_cast<std::time_t>(-1)};
+  // Where time_t reaches beyond the years a broken-down time can hold, its
+  // largest value cannot be converted; a 32-bit time_t converts every value.
+  constexpr std::time_t kMax = std::numeric_limits<std::time_t>::max();
+  constexpr std::time_t kSecondsPerYear = 31556952;  // 365.2425 days
+  if (kMax / kSecondsPerYear > INT_MAX) {
+    unreadable.push_back(kMax);
+  }
+  for (const std::time_t reading : unreadable) {
+    const CDate converted = Converted(reading);
+    EXPECT_TRUE(converted.Equals(zero)) << converted.GetDebugInfo();
+    EXPECT_EQ(converted.ToString(), "") << reading;
+  }
 }
 
 TEST(Date, DefaultIsTheCurrentLocalTime) {
   const ScopedTimeZone zone("Asia/Kathmandu");
-  std::time_t before = std::time(nullptr);
+  const std::time_t before = std::time(nullptr);
   const CDate now;
-  std::time_t after = std::time(nullptr);
+  const std::time_t after = std::time(nullptr);
   const std::string text = now.ToString();
-  EXPECT_TRUE(text == Converted(&before).ToString() ||
-              text == Converted(&after).ToString())
-      << text;
+  EXPECT_TRUE(text == LocalText(before) || text == LocalText(after)) << text;
+}
+
+TEST(Date, ClockReadsTheTimeZoneInForceAtEachReading) {
+  const ScopedTimeZone zone("UTC");
+  // The program changes its zone and tells the C library nothing more.
+  setenv("TZ", "Asia/Kathmandu", 1);
+  const std::time_t before = std::time(nullptr);
+  const CDate now;
+  const std::time_t after = std::time(nullptr);
+  const std::string text = now.ToString();
+  EXPECT_TRUE(text == LocalText(before) || text == LocalText(after)) << text;
+  // The reference is the new zone's: never the old zone's time.
+  char utc[64];
+  std::strftime(utc, sizeof utc, "%d.%m.%Y - %H:%M:%S", std::gmtime(&before));
+  EXPECT_NE(LocalText(before), utc);
 }
 
 }  // namespace

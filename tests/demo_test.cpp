@@ -1,5 +1,7 @@
-// Runs the built demonstration program as a user would and checks its whole
-// output, under several time zones.
+// Runs the demonstration program as a user would and checks its whole output,
+// under several time zones. The program is the one built beside this test,
+// or the one that ESTATE_DEMO_PROGRAM names (an installed copy); on a cross
+// build it is started through the emulator, ESTATE_DEMO_EMULATOR.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -30,6 +32,21 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+// The command that starts the program: the emulator's words, if any, then
+// the program.
+std::vector<std::string> DemoCommand() {
+  std::vector<std::string> command;
+  std::istringstream emulator(ESTATE_DEMO_EMULATOR);
+  for (std::string word; std::getline(emulator, word, ';');) {
+    if (!word.empty()) {
+      command.push_back(word);
+    }
+  }
+  const char* installed = std::getenv("ESTATE_DEMO_PROGRAM");
+  command.emplace_back(installed != nullptr ? installed : ESTATE_DEMO_PATH);
+  return command;
+}
+
 // Runs the program with TZ=tz, and the sanitizers' settings when they are
 // set, as its whole environment.
 DemoRun RunDemo(const std::string& tz) {
@@ -50,7 +67,7 @@ DemoRun RunDemo(const std::string& tz) {
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::string program = ESTATE_DEMO_PATH;
+  std::vector<std::string> command = DemoCommand();
   // The time zone, and the sanitizers' settings when the tests run under
   // them, are the whole environment.
   std::vector<std::string> settings = {"TZ=" + tz};
@@ -64,15 +81,19 @@ DemoRun RunDemo(const std::string& tz) {
     envp.push_back(setting.data());
   }
   envp.push_back(nullptr);
-  char* argv[] = {program.data(), nullptr};
+  std::vector<char*> argv;
+  for (std::string& word : command) {
+    argv.push_back(word.data());
+  }
+  argv.push_back(nullptr);
 
   DemoRun run;
   pid_t pid = 0;
   const int spawned =
-      posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+      posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << program;
+    ADD_FAILURE() << "cannot start " << command.back();
   } else if (waitpid(pid, &run.status, 0) != pid) {
     ADD_FAILURE() << "waitpid failed";
   }

@@ -1,10 +1,10 @@
-#include "errors/exception.h"
+#include "estate/errors/exception.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "domain/room.h"
+#include "estate/domain/room.h"
 #include "tests/address_text.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "domain/cash_office.h"
-#include "domain/date.h"
-#include "domain/house.h"
-#include "errors/exception.h"
+#include "estate/domain/cash_office.h"
+#include "estate/domain/date.h"
+#include "estate/domain/house.h"
+#include "estate/errors/exception.h"
 #include "tests/address_text.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "domain/house.h"
+#include "estate/domain/house.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "domain/cash_office.h"
-#include "domain/date.h"
-#include "domain/room.h"
+#include "estate/domain/cash_office.h"
+#include "estate/domain/date.h"
+#include "estate/domain/room.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
-#include "domain/room_set.h"
+#include "estate/domain/room_set.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <list>
 
-#include "domain/room.h"
+#include "estate/domain/room.h"
 
+namespace estate::internal {
 namespace {
 
 // Rooms 1/1 .. n/n, each distinct from the others.
@@ -79,3 +80,4 @@ TEST(RoomSet, ContainsAll) {
 }
 
 }  // namespace
+}  // namespace estate::internal

@@ -1,4 +1,4 @@
-#include "domain/room.h"
+#include "estate/domain/room.h"
 
 #include <gtest/gtest.h>
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "core/basic_class.h"
-#include "domain/cash_office.h"
-#include "domain/date.h"
-#include "domain/house.h"
-#include "domain/room.h"
-#include "errors/exception.h"
+#include "estate/core/basic_class.h"
+#include "estate/domain/cash_office.h"
+#include "estate/domain/date.h"
+#include "estate/domain/house.h"
+#include "estate/domain/room.h"
+#include "estate/errors/exception.h"
 
 namespace {
 

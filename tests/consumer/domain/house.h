@@ -1,0 +1,11 @@
+#ifndef CONSUMER_DOMAIN_HOUSE_H_
+#define CONSUMER_DOMAIN_HOUSE_H_
+
+#include "domain/date.h"
+
+// The consumer's own house, named like the library's header.
+struct ConsumerHouse {
+  ConsumerDate built;
+};
+
+#endif  // CONSUMER_DOMAIN_HOUSE_H_
