@@ -37,10 +37,8 @@ std::string ReadFile(const std::string& path) {
 std::vector<std::string> DemoCommand() {
   std::vector<std::string> command;
   std::istringstream emulator(ESTATE_DEMO_EMULATOR);
-  for (std::string word; std::getline(emulator, word, ';');) {
-    if (!word.empty()) {
-      command.push_back(word);
-    }
+  for (std::string word; emulator >> word;) {
+    command.push_back(word);
   }
   const char* installed = std::getenv("ESTATE_DEMO_PROGRAM");
   command.emplace_back(installed != nullptr ? installed : ESTATE_DEMO_PATH);
@@ -90,7 +88,7 @@ DemoRun RunDemo(const std::string& tz) {
   DemoRun run;
   pid_t pid = 0;
   const int spawned =
-      posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+      posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
     ADD_FAILURE() << "cannot start " << command.back();
