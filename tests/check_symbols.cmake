@@ -37,6 +37,9 @@ foreach(library IN LISTS LIBRARIES)
     if(symbol MATCHES "^(__|DW\\.ref\\.)")
       continue()  # the compiler's own helpers: names reserved to it
     endif()
+    if(symbol MATCHES "^_ZT[IS]F")
+      continue()  # the type of a function, for UBSan's checks: no name of ours
+    endif()
     set(rest "")
     if(symbol MATCHES "^_Z(T[VISTC]|GV|Th[n]?[0-9]+_|Tv[n]?[0-9]+_[n]?[0-9]+_)?Z?N?[rVK]*(.*)$")
       set(rest ${CMAKE_MATCH_2})
