@@ -12,6 +12,7 @@
 using estate::internal::AreValidAndDistinct;
 using estate::internal::ContainsAll;
 using estate::internal::DebugHeader;
+using estate::internal::Holds;
 using estate::internal::OpenTextStream;
 using estate::internal::TakeText;
 
@@ -65,10 +66,8 @@ bool CHouse::Insert(const CRoom& room) {
   return true;
 }
 
-bool CHouse::Find(const CRoom& room) const {
-  return std::any_of(
-      m_vecSet.begin(), m_vecSet.end(),
-      [&room](const CRoom& stored) { return stored.Equals(room); });
+bool CHouse::Find(const CRoom& room) const noexcept {
+  return Holds(m_vecSet, room);
 }
 
 CHouse& CHouse::Copy(const CHouse& other) {
@@ -92,7 +91,7 @@ CHouse& CHouse::Copy(const CHouse& other) {
   return *this;
 }
 
-bool CHouse::Equals(const CHouse& other) const {
+bool CHouse::Equals(const CHouse& other) const noexcept {
   return m_dtDateOfFoundation.Equals(other.m_dtDateOfFoundation) &&
          ContainsAll(m_vecSet, other.m_vecSet);
 }
@@ -129,11 +128,11 @@ bool CHouse::Assign(const CBasicClass* pOther) {
   return true;
 }
 
-bool CHouse::IsEqual(const CBasicClass* pOther) const {
+bool CHouse::IsEqual(const CBasicClass* pOther) const noexcept {
   const auto* pHouse = dynamic_cast<const CHouse*>(pOther);
   return pHouse != nullptr && pHouse != this && Equals(*pHouse);
 }
 
-bool CHouse::IsValid() const {
+bool CHouse::IsValid() const noexcept {
   return m_dtDateOfFoundation.IsValid() && AreValidAndDistinct(m_vecSet);
 }

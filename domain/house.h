@@ -16,7 +16,8 @@
 /// The house owns plain CRoom copies of the rooms inserted into it: a cash
 /// office loses its counter there. Insert keeps the rooms valid and distinct.
 /// Equality is not symmetric: a house equals another when the dates are equal
-/// and it holds every room of the other, whatever else it holds.
+/// and it holds every room of the other, whatever else it holds. The checks
+/// (IsValid, Equals, IsEqual, Find) allocate nothing and never throw.
 class ESTATE_DOMAIN_EXPORT CHouse : public CBasicClass {
  public:
   /// Founded at the current local time (see CDate()).
@@ -42,7 +43,7 @@ class ESTATE_DOMAIN_EXPORT CHouse : public CBasicClass {
   /// std::bad_alloc reaches the caller.
   bool Insert(const CRoom& room);
   /// Returns true iff a stored room Equals room.
-  bool Find(const CRoom& room) const;
+  bool Find(const CRoom& room) const noexcept;
 
   /// Takes the other house's date and rooms, position by position; returns the
   /// receiver. If a room cannot be allocated, the house is unchanged and
@@ -50,7 +51,7 @@ class ESTATE_DOMAIN_EXPORT CHouse : public CBasicClass {
   CHouse& Copy(const CHouse& other);
   /// Returns true iff the dates are equal and every room of other is stored
   /// here; the room counts are not compared.
-  bool Equals(const CHouse& other) const;
+  bool Equals(const CHouse& other) const noexcept;
 
   /// A header line with the date and room count, then each room's text after
   /// three blanks and followed by an empty line.
@@ -58,10 +59,10 @@ class ESTATE_DOMAIN_EXPORT CHouse : public CBasicClass {
   std::string GetDebugInfo() const override;
   std::string GetClassName() const override;
   bool Assign(const CBasicClass* pOther) override;
-  bool IsEqual(const CBasicClass* pOther) const override;
+  bool IsEqual(const CBasicClass* pOther) const noexcept override;
   /// Returns true iff the date and every room are valid and no two rooms are
   /// equal.
-  bool IsValid() const override;
+  bool IsValid() const noexcept override;
 
  private:
   CDate m_dtDateOfFoundation;

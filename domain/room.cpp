@@ -54,6 +54,6 @@ bool CRoom::IsEqual(const CBasicClass* pOther) const {
 }
 
 bool CRoom::IsValid() const {
-  return m_nArea >= 1 && m_nArea <= 100 && m_nNumberOfRoom >= 1 &&
-         m_nNumberOfRoom <= 100;
+  return m_nArea >= kMinValue && m_nArea <= kMaxValue &&
+         m_nNumberOfRoom >= kMinValue && m_nNumberOfRoom <= kMaxValue;
 }

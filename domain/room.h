@@ -10,11 +10,17 @@
 #include "estate/domain/export.h"
 
 /// A numbered room with a floor area in square feet. Both values are kept as
-/// given; a room is valid when each lies in 1..100. Two rooms are equal when
-/// number and area are; a house keeps its rooms distinct by that rule.
-/// Intentionally copyable: a copy of a derived room is a plain room.
+/// given; a room is valid when each lies in kMinValue..kMaxValue (1..100). Two
+/// rooms are equal when number and area are; a house keeps its rooms distinct
+/// by that rule. Intentionally copyable: a copy of a derived room is a plain
+/// room.
 class ESTATE_DOMAIN_EXPORT CRoom : public CBasicClass {
  public:
+  /// The lowest number and area of a valid room.
+  static constexpr int kMinValue = 1;
+  /// The highest number and area of a valid room.
+  static constexpr int kMaxValue = 100;
+
   /// Stores both values as given; IsValid() judges them.
   CRoom(int nNumberOfRoom, int nArea);
 

@@ -1,55 +1,82 @@
 #include "estate/domain/room_set.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
+#include <bitset>
+#include <cstddef>
 
 namespace estate::internal {
 namespace {
 
-// A room's identity under CRoom::Equals.
-using RoomKey = std::pair<int, int>;
-
-RoomKey KeyOf(const CRoom& room) {
-  return {room.GetNumberOfRoom(), room.GetArea()};
-}
-
-std::vector<RoomKey> SortedKeys(const std::list<CRoom>& rooms) {
-  std::vector<RoomKey> keys;
-  keys.reserve(rooms.size());
-  for (const CRoom& room : rooms) {
-    keys.push_back(KeyOf(room));
+// A set of rooms by number and area, for the rooms whose number and area
+// both lie in the range of a valid room.
+class RoomGrid {
+ public:
+  // Returns true iff the room's number and area lie in the range of a valid
+  // room.
+  static bool Covers(const CRoom& room) noexcept {
+    return InRange(room.GetNumberOfRoom()) && InRange(room.GetArea());
   }
-  // A merge sort: the house's usual insertion order (numbers running through
-  // their range for each area) drives the introsort of std::sort to several
-  // times its usual cost for a few thousand rooms.
-  std::stable_sort(keys.begin(), keys.end());
-  return keys;
-}
+
+  // Adds the room; returns false when it was held already.
+  // REQUIRES: Covers(room).
+  bool Add(const CRoom& room) noexcept {
+    auto bit = m_bits[IndexOf(room)];
+    const bool bHeld = bit;
+    bit = true;
+    return !bHeld;
+  }
+
+  // Returns true iff the room is held. REQUIRES: Covers(room).
+  bool Contains(const CRoom& room) const noexcept {
+    return m_bits[IndexOf(room)];
+  }
+
+ private:
+  static constexpr std::size_t kSide = CRoom::kMaxValue - CRoom::kMinValue + 1;
+
+  static bool InRange(int nValue) noexcept {
+    return nValue >= CRoom::kMinValue && nValue <= CRoom::kMaxValue;
+  }
+
+  static std::size_t IndexOf(const CRoom& room) noexcept {
+    const auto nRow =
+        static_cast<std::size_t>(room.GetNumberOfRoom() - CRoom::kMinValue);
+    const auto nColumn =
+        static_cast<std::size_t>(room.GetArea() - CRoom::kMinValue);
+    return nRow * kSide + nColumn;
+  }
+
+  std::bitset<kSide * kSide> m_bits;
+};
 
 }  // namespace
 
-bool AreValidAndDistinct(const std::list<CRoom>& rooms) {
-  if (!std::all_of(rooms.begin(), rooms.end(),
-                   [](const CRoom& room) { return room.IsValid(); })) {
-    return false;
-  }
-  const std::vector<RoomKey> keys = SortedKeys(rooms);
-  return std::adjacent_find(keys.begin(), keys.end()) == keys.end();
+bool Holds(const std::list<CRoom>& rooms, const CRoom& room) noexcept {
+  return std::any_of(rooms.begin(), rooms.end(),
+                     [&room](const CRoom& held) { return held.Equals(room); });
+}
+
+bool AreValidAndDistinct(const std::list<CRoom>& rooms) noexcept {
+  RoomGrid seen;
+  // The rooms are plain CRoom values, so a valid one lies in the grid.
+  return std::all_of(rooms.begin(), rooms.end(), [&seen](const CRoom& room) {
+    return room.IsValid() && seen.Add(room);
+  });
 }
 
 bool ContainsAll(const std::list<CRoom>& rooms,
-                 const std::list<CRoom>& wanted) {
-  if (wanted.empty()) {
-    return true;
+                 const std::list<CRoom>& wanted) noexcept {
+  RoomGrid held;
+  for (const CRoom& room : rooms) {
+    if (RoomGrid::Covers(room)) {
+      held.Add(room);
+    }
   }
-  // Both sides sorted, a room wanted twice counted once: one merge-like pass.
-  std::vector<RoomKey> wantedKeys = SortedKeys(wanted);
-  wantedKeys.erase(std::unique(wantedKeys.begin(), wantedKeys.end()),
-                   wantedKeys.end());
-  const std::vector<RoomKey> keys = SortedKeys(rooms);
-  return std::includes(keys.begin(), keys.end(), wantedKeys.begin(),
-                       wantedKeys.end());
+  return std::all_of(wanted.begin(), wanted.end(),
+                     [&rooms, &held](const CRoom& room) {
+                       return RoomGrid::Covers(room) ? held.Contains(room)
+                                                     : Holds(rooms, room);
+                     });
 }
 
 }  // namespace estate::internal

@@ -8,16 +8,24 @@
 
 namespace estate::internal {
 
-// The house's checks over whole sequences of rooms, in O(n log n) time with
-// scratch space that lives only during the call. Rooms count as equal as
-// CRoom::Equals has it: same number and same area. Internal to the library.
+// The house's checks over sequences of rooms. Rooms count as equal as
+// CRoom::Equals has it: same number and same area. None of them allocates
+// or throws: the scratch they need is a fixed bit set on the stack, one bit
+// for each number and area in the range of a valid room, and a room outside
+// that range is looked for by a walk.
+
+// Returns true iff some room of rooms equals room, looking from first to
+// last.
+ESTATE_DOMAIN_EXPORT bool Holds(const std::list<CRoom>& rooms,
+                                const CRoom& room) noexcept;
 
 // Returns true iff every room is valid and no two rooms are equal.
-ESTATE_DOMAIN_EXPORT bool AreValidAndDistinct(const std::list<CRoom>& rooms);
+ESTATE_DOMAIN_EXPORT bool AreValidAndDistinct(
+    const std::list<CRoom>& rooms) noexcept;
 
 // Returns true iff every room of wanted equals some room of rooms.
 ESTATE_DOMAIN_EXPORT bool ContainsAll(const std::list<CRoom>& rooms,
-                                      const std::list<CRoom>& wanted);
+                                      const std::list<CRoom>& wanted) noexcept;
 
 }  // namespace estate::internal
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <new>
 #include <optional>
 #include <string>
@@ -286,6 +287,46 @@ std::vector<Operation> Operations() {
                  [error](CHouse&) { return error.GetDebugInfo(); }, ResultOf,
                  error.GetDebugInfo()});
   return ops;
+}
+
+// The number of allocations that `check` asks for.
+long AllocationsDuring(const std::function<bool()>& check, bool& result) {
+  const FailingAllocations counting(std::numeric_limits<long>::max(), false);
+  result = check();
+  return g_nNext;
+}
+
+// The checks of a house neither allocate nor throw, however many rooms it
+// holds.
+TEST(Allocation, HouseChecksAllocateNothing) {
+  CHouse full(kFounded);
+  for (int number = 1; number <= 100; ++number) {
+    for (int area = 1; area <= 100; ++area) {
+      ASSERT_TRUE(full.Insert(CRoom(number, area)));
+    }
+  }
+  const CHouse houses[] = {HouseWith(2), full};
+  for (const CHouse& house : houses) {
+    const CHouse copy(house);
+    const CRoom stored(2, 2);
+    const CRoom missing(2, 101);
+    const struct {
+      const char* label;
+      std::function<bool()> check;
+      bool expected;
+    } checks[] = {
+        {"IsValid", [&] { return house.IsValid(); }, true},
+        {"Equals", [&] { return house.Equals(copy); }, true},
+        {"IsEqual", [&] { return house.IsEqual(&copy); }, true},
+        {"Find of a stored room", [&] { return house.Find(stored); }, true},
+        {"Find of a missing room", [&] { return house.Find(missing); }, false},
+    };
+    for (const auto& c : checks) {
+      bool result = !c.expected;
+      EXPECT_EQ(AllocationsDuring(c.check, result), 0) << c.label;
+      EXPECT_EQ(result, c.expected) << c.label;
+    }
+  }
 }
 
 TEST(AllocationFailure, FailingOneAllocationLeavesEverythingIntact) {

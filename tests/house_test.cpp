@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 
 #include "estate/domain/cash_office.h"
 #include "estate/domain/date.h"
 #include "estate/domain/room.h"
+#include "tests/scoped_time_zone.h"
 
 namespace {
 
@@ -239,16 +241,56 @@ TEST(House, EqualsItselfAndAnyEmptyHouseOfTheSameDate) {
   EXPECT_FALSE(house.IsEqual(&kFounded));
 }
 
+// The header of a house founded at t, as the C library renders local time.
+std::string HeaderAt(std::time_t t) {
+  char date[64];
+  std::strftime(date, sizeof date, "%d.%m.%Y - %H:%M:%S", std::localtime(&t));
+  return std::string("The house was founded on ") + date +
+         " and consists of 0 rooms: \n";
+}
+
 TEST(House, DefaultHouseIsFoundedNow) {
-  const CDate before;
+  const ScopedTimeZone zone("America/St_Johns");
+  const std::time_t before = std::time(nullptr);
   const CHouse house;
-  const CDate after;
+  const std::time_t after = std::time(nullptr);
   const std::string header = house.ToString();
-  EXPECT_TRUE(header == "The house was founded on " + before.ToString() +
-                            " and consists of 0 rooms: \n" ||
-              header == "The house was founded on " + after.ToString() +
-                            " and consists of 0 rooms: \n")
+  EXPECT_TRUE(header == HeaderAt(before) || header == HeaderAt(after))
       << header;
+}
+
+// A room that calls itself valid whatever its values. A house stores it as
+// a plain room, which its values then make invalid.
+class CLenientRoom : public CRoom {
+ public:
+  using CRoom::CRoom;
+  bool IsValid() const override { return true; }
+};
+
+TEST(House, ARoomOutsideTheRangeMakesTheHouseInvalidYetIsFound) {
+  CHouse house = HouseOf({CRoom(1, 1)});
+  ASSERT_TRUE(house.Insert(CLenientRoom(0, 5)));
+  EXPECT_FALSE(house.IsValid());
+  EXPECT_EQ(house.ToString(), "");
+  // The invalid room's entry is the indent and the line end alone.
+  EXPECT_EQ(house.GetDebugInfo(),
+            "DEBUG info for 'CHouse'\n"
+            "  m_dtDateOfFoundation=27.12.1978 - 00:00:00\n"
+            "   m_nCount=2\n"
+            "  m_vecSet=\n"
+            "        Room no. 1 covers an area of 1 square feet.\n"
+            "\n"
+            "        \n");
+  EXPECT_TRUE(house.Find(CRoom(0, 5)));
+  EXPECT_FALSE(house.Insert(CLenientRoom(0, 5)));
+
+  CHouse other(kFounded);
+  ASSERT_TRUE(other.Insert(CLenientRoom(0, 5)));
+  EXPECT_TRUE(house.Equals(other));
+  EXPECT_FALSE(other.Equals(house));
+  CHouse missing(kFounded);
+  ASSERT_TRUE(missing.Insert(CLenientRoom(101, 5)));
+  EXPECT_FALSE(house.Equals(missing));
 }
 
 }  // namespace

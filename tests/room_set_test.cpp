@@ -19,10 +19,22 @@ std::list<CRoom> Distinct(int n) {
   return rooms;
 }
 
+// rooms with `front` put before them and `back` after them.
 std::list<CRoom> With(std::list<CRoom> rooms, const CRoom& front,
                       const CRoom& back) {
   rooms.push_front(front);
   rooms.push_back(back);
+  return rooms;
+}
+
+// Every room of the valid range: numbers 1 to 100 times areas 1 to 100.
+std::list<CRoom> Full() {
+  std::list<CRoom> rooms;
+  for (int area = CRoom::kMinValue; area <= CRoom::kMaxValue; ++area) {
+    for (int number = CRoom::kMinValue; number <= CRoom::kMaxValue; ++number) {
+      rooms.emplace_back(number, area);
+    }
+  }
   return rooms;
 }
 
@@ -36,17 +48,24 @@ TEST(RoomSet, ValidAndDistinct) {
       {"one room", {CRoom(5, 5)}, true},
       {"one invalid room", {CRoom(0, 5)}, false},
       {"many distinct rooms", Distinct(100), true},
+      {"every room of the range", Full(), true},
       {"same number, other area", {CRoom(1, 2), CRoom(1, 3)}, true},
       {"swapped number and area", {CRoom(2, 3), CRoom(3, 2)}, true},
+      {"the corners of the range",
+       {CRoom(1, 1), CRoom(1, 100), CRoom(100, 1), CRoom(100, 100)},
+       true},
       {"adjacent duplicate", {CRoom(7, 8), CRoom(7, 8)}, false},
-      {"duplicate pair far apart",
-       With(Distinct(90), CRoom(95, 96), CRoom(95, 96)), false},
-      {"first and last equal", With(Distinct(50), CRoom(1, 1), CRoom(99, 99)),
+      {"first equals last", With(Distinct(90), CRoom(95, 96), CRoom(95, 96)),
        false},
-      {"first equals last", With(Distinct(50), CRoom(99, 9), CRoom(99, 9)),
+      {"first equals second", With(Distinct(50), CRoom(1, 1), CRoom(99, 99)),
        false},
-      {"invalid room among valid ones",
+      {"last equals the one before",
+       With(Distinct(50), CRoom(99, 9), CRoom(50, 50)), false},
+      {"invalid room after valid ones",
        With(Distinct(50), CRoom(60, 60), CRoom(61, 101)), false},
+      {"invalid room before a duplicate",
+       {CRoom(0, 1), CRoom(2, 2), CRoom(2, 2)},
+       false},
       {"extreme invalid values", {CRoom(INT_MIN, INT_MAX)}, false},
   };
   for (const auto& c : cases) {
@@ -70,9 +89,32 @@ TEST(RoomSet, ContainsAll) {
       {"the last room only", Distinct(20), {CRoom(20, 20)}, true},
       {"the first room only", Distinct(20), {CRoom(1, 1)}, true},
       {"number matches, area does not", Distinct(20), {CRoom(3, 4)}, false},
+      {"number and area swapped", {CRoom(2, 3)}, {CRoom(3, 2)}, false},
+      {"the corners of the range",
+       Full(),
+       {CRoom(1, 1), CRoom(1, 100), CRoom(100, 1), CRoom(100, 100)},
+       true},
       {"wanted twice", Distinct(3), {CRoom(2, 2), CRoom(2, 2)}, true},
       {"one missing among many", Distinct(20),
        With(Distinct(10), CRoom(1, 1), CRoom(21, 21)), false},
+      // Rooms outside the valid range are looked for one by one.
+      {"a room below the range, held",
+       {CRoom(5, 5), CRoom(0, 5)},
+       {CRoom(0, 5)},
+       true},
+      {"a room above the range, held",
+       {CRoom(5, 101), CRoom(5, 5)},
+       {CRoom(5, 5), CRoom(5, 101)},
+       true},
+      {"extreme values, held",
+       {CRoom(INT_MIN, INT_MAX)},
+       {CRoom(INT_MIN, INT_MAX)},
+       true},
+      {"a room outside the range, missing", Full(), {CRoom(101, 1)}, false},
+      {"in range, only its neighbour outside held",
+       {CRoom(0, 5)},
+       {CRoom(1, 5)},
+       false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ContainsAll(c.rooms, c.wanted), c.expected) << c.label;
