@@ -103,20 +103,36 @@ constexpr long kMost = 10000;
 
 BENCHMARK(BM_FindMissing)
     ->ArgsProduct({{kMost}, {0, 1}})
-    ->ArgNames({"rooms", "shuffled"});
+    ->ArgNames({"rooms", "shuffled"})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IsValid)
     ->ArgsProduct({{kMost}, {0, 1}})
-    ->ArgNames({"rooms", "shuffled"});
+    ->ArgNames({"rooms", "shuffled"})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Equals)
     ->ArgsProduct({{kMost}, {0, 1}})
-    ->ArgNames({"rooms", "shuffled"});
-BENCHMARK(BM_Insert)->RangeMultiplier(4)->Range(kFewest, kMost)->Complexity();
-BENCHMARK(BM_ToString)->RangeMultiplier(4)->Range(kFewest, kMost)->Complexity();
+    ->ArgNames({"rooms", "shuffled"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Insert)
+    ->RangeMultiplier(4)
+    ->Range(kFewest, kMost)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ToString)
+    ->RangeMultiplier(4)
+    ->Range(kFewest, kMost)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GetDebugInfo)
     ->RangeMultiplier(4)
     ->Range(kFewest, kMost)
-    ->Complexity();
-BENCHMARK(BM_Copy)->RangeMultiplier(4)->Range(kFewest, kMost)->Complexity();
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Copy)
+    ->RangeMultiplier(4)
+    ->Range(kFewest, kMost)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -128,11 +128,11 @@ bool CHouse::Assign(const CBasicClass* pOther) {
   return true;
 }
 
-bool CHouse::IsEqual(const CBasicClass* pOther) const noexcept {
+bool CHouse::IsEqual(const CBasicClass* pOther) const {
   const auto* pHouse = dynamic_cast<const CHouse*>(pOther);
   return pHouse != nullptr && pHouse != this && Equals(*pHouse);
 }
 
-bool CHouse::IsValid() const noexcept {
+bool CHouse::IsValid() const {
   return m_dtDateOfFoundation.IsValid() && AreValidAndDistinct(m_vecSet);
 }

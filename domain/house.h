@@ -59,10 +59,10 @@ class ESTATE_DOMAIN_EXPORT CHouse : public CBasicClass {
   std::string GetDebugInfo() const override;
   std::string GetClassName() const override;
   bool Assign(const CBasicClass* pOther) override;
-  bool IsEqual(const CBasicClass* pOther) const noexcept override;
+  bool IsEqual(const CBasicClass* pOther) const override;
   /// Returns true iff the date and every room are valid and no two rooms are
   /// equal.
-  bool IsValid() const noexcept override;
+  bool IsValid() const override;
 
  private:
   CDate m_dtDateOfFoundation;

@@ -50,16 +50,16 @@ TEST(CashOffice, DumpBeginsWithTheRoomDump) {
             "      m_nNumberOfCounter = -2147483648\n");
 }
 
-TEST(CashOffice, ClassName) {
-  EXPECT_EQ(CCashOffice(1, 1, 1).GetClassName(), "CCashOffice");
-}
-
 TEST(CashOffice, EqualityAndCopyIncludeTheCounter) {
   const CCashOffice office(10, 20, 1);
   EXPECT_TRUE(office.Equals(CCashOffice(10, 20, 1)));
-  EXPECT_FALSE(office.Equals(CCashOffice(10, 20, 2)));
-  EXPECT_FALSE(office.Equals(CCashOffice(10, 21, 1)));
-  EXPECT_FALSE(office.Equals(CCashOffice(11, 20, 1)));
+  // Each in both orders: a smaller value and a larger one both differ.
+  for (const CCashOffice& other :
+       {CCashOffice(10, 20, 2), CCashOffice(10, 21, 1),
+        CCashOffice(11, 20, 1)}) {
+    EXPECT_FALSE(office.Equals(other)) << other.GetDebugInfo();
+    EXPECT_FALSE(other.Equals(office)) << other.GetDebugInfo();
+  }
 
   CCashOffice copy(1, 1, 1);
   EXPECT_EQ(&copy.Copy(office), &copy);

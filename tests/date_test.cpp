@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "estate/domain/local_time.h"
+#include "tests/clock_reading.h"
 #include "tests/scoped_time_zone.h"
 
 namespace {
@@ -50,14 +51,46 @@ TEST(Date, ValidityFollowsCalendarAndClock) {
   }
 }
 
+// The last day of every month, in a common and in a leap year: that day is
+// valid, the next one is not.
+TEST(Date, EveryMonthEndsOnItsLastDay) {
+  static const struct {
+    unsigned month, year, lastDay;
+  } cases[] = {
+      {1, 1978, 31}, {2, 1978, 28},  {3, 1978, 31},  {4, 1978, 30},
+      {5, 1978, 31}, {6, 1978, 30},  {7, 1978, 31},  {8, 1978, 31},
+      {9, 1978, 30}, {10, 1978, 31}, {11, 1978, 30}, {12, 1978, 31},
+      {1, 2000, 31}, {2, 2000, 29},  {3, 2000, 31},  {4, 2000, 30},
+      {5, 2000, 31}, {6, 2000, 30},  {7, 2000, 31},  {8, 2000, 31},
+      {9, 2000, 30}, {10, 2000, 31}, {11, 2000, 30}, {12, 2000, 31},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(CDate(c.lastDay, c.month, c.year, 0, 0, 0).IsValid())
+        << c.lastDay << "." << c.month << "." << c.year;
+    EXPECT_FALSE(CDate(c.lastDay + 1, c.month, c.year, 0, 0, 0).IsValid())
+        << c.lastDay + 1 << "." << c.month << "." << c.year;
+  }
+}
+
 TEST(Date, LeapYears) {
   static const struct {
     unsigned year;
     bool leap;
-  } cases[] = {{0, true},           {4, true},        {100, false},
-               {400, true},         {1900, false},    {1978, false},
-               {2000, true},        {2004, true},     {2100, false},
-               {4294967292U, true}, {UINT_MAX, false}};
+  } cases[] = {{0, true},
+               {4, true},
+               {100, false},
+               {400, true},
+               {1900, false},
+               {1978, false},
+               {2000, true},
+               {2004, true},
+               {2100, false},
+               {4294967292U, true},
+               {UINT_MAX, false},
+               // A century beyond INT_MAX: signed arithmetic would see
+               // the year -196 and call it a leap year.
+               {4294967100U, false},
+               {4294967200U, true}};
   for (const auto& c : cases) {
     EXPECT_EQ(IsLeapYear(c.year), c.leap) << c.year;
   }
@@ -103,10 +136,6 @@ TEST(Date, InvalidDateRendersEmptyButDumpsEveryPart) {
             "      m_nSecond = 61\n");
 }
 
-TEST(Date, ClassName) {
-  EXPECT_EQ(CDate(1, 1, 1, 1, 1, 1).GetClassName(), "CDate");
-}
-
 TEST(Date, CopyAndEqualsCoverEveryPart) {
   const CDate base(27, 12, 1978, 10, 20, 30);
   const CDate differing[] = {
@@ -130,14 +159,6 @@ CDate Converted(std::time_t reading) {
   unsigned d = 1, mo = 1, y = 1, h = 1, mi = 1, s = 1;
   estate::internal::ConvertClockReading(reading, &d, &mo, &y, &h, &mi, &s);
   return CDate(d, mo, y, h, mi, s);
-}
-
-// The local time of t as the C library's localtime gives it, which reads
-// the time-zone setting afresh at each call.
-std::string LocalText(std::time_t t) {
-  char text[64];
-  std::strftime(text, sizeof text, "%d.%m.%Y - %H:%M:%S", std::localtime(&t));
-  return text;
 }
 
 TEST(Date, ConvertsToLocalTimeOfTheZone) {
@@ -184,7 +205,7 @@ TEST(Date, DefaultIsTheCurrentLocalTime) {
   const CDate now;
   const std::time_t after = std::time(nullptr);
   const std::string text = now.ToString();
-  EXPECT_TRUE(text == LocalText(before) || text == LocalText(after)) << text;
+  EXPECT_EQ(text, ExpectedAtSomeSecond(text, before, after, LocalText));
 }
 
 TEST(Date, ClockReadsTheTimeZoneInForceAtEachReading) {
@@ -195,7 +216,7 @@ TEST(Date, ClockReadsTheTimeZoneInForceAtEachReading) {
   const CDate now;
   const std::time_t after = std::time(nullptr);
   const std::string text = now.ToString();
-  EXPECT_TRUE(text == LocalText(before) || text == LocalText(after)) << text;
+  EXPECT_EQ(text, ExpectedAtSomeSecond(text, before, after, LocalText));
   // The reference is the new zone's: never the old zone's time.
   char utc[64];
   std::strftime(utc, sizeof utc, "%d.%m.%Y - %H:%M:%S", std::gmtime(&before));

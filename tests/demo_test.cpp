@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/clock_reading.h"
 #include "tests/scoped_time_zone.h"
 
 namespace {
@@ -103,16 +104,6 @@ DemoRun RunDemo(const std::string& tz) {
   return run;
 }
 
-// The header of a house founded at t, as local time in the current zone.
-std::string HeaderAt(std::time_t t) {
-  std::tm parts{};
-  localtime_r(&t, &parts);
-  char date[64];
-  std::strftime(date, sizeof date, "%d.%m.%Y - %H:%M:%S", &parts);
-  return std::string("The house was founded on ") + date +
-         " and consists of 0 rooms: \n";
-}
-
 const char kFirstHouse[] =
     "The house was founded on 27.12.1978 - 00:00:00 and consists of 2 rooms: \n"
     "   Room no. 10 covers an area of 20 square feet.\n"
@@ -143,13 +134,12 @@ TEST_P(Demo, WritesTheTwentyLines) {
   EXPECT_EQ(WEXITSTATUS(run.status), 0);
   EXPECT_EQ(run.err, "");
 
-  const std::string expectedBefore =
-      kFirstHouse + HeaderAt(before) + kFirstHouse + kDumpAndResult;
-  const std::string expectedAfter =
-      kFirstHouse + HeaderAt(after) + kFirstHouse + kDumpAndResult;
-  if (run.out != expectedAfter) {
-    EXPECT_EQ(run.out, expectedBefore);
-  }
+  const auto expected = [](std::time_t t) {
+    return kFirstHouse + std::string("The house was founded on ") +
+           LocalText(t) + " and consists of 0 rooms: \n" + kFirstHouse +
+           kDumpAndResult;
+  };
+  EXPECT_EQ(run.out, ExpectedAtSomeSecond(run.out, before, after, expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeZones, Demo,

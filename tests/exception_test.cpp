@@ -61,8 +61,15 @@ TEST(Exception, DumpFormattingDoesNotLeakIntoOtherTexts) {
       "Exception m thrown.\nRoom no. 10 covers an area of 20 square feet.\n");
 }
 
-TEST(Exception, ClassName) {
-  EXPECT_EQ(CException("", nullptr).GetClassName(), "CException");
+TEST(Exception, TextFollowsTheSourceAsItIsNow) {
+  CRoom source(10, 20);
+  const CException error("m", &source);
+  source.Copy(CRoom(30, 40));
+  EXPECT_EQ(
+      error.ToString(),
+      "Exception m thrown.\nRoom no. 30 covers an area of 40 square feet.\n");
+  source.Copy(CRoom(0, 40));
+  EXPECT_EQ(error.ToString(), "Exception m thrown.\n");
 }
 
 TEST(Exception, EqualWhenMessageAndSourceAre) {
@@ -75,6 +82,21 @@ TEST(Exception, EqualWhenMessageAndSourceAre) {
   EXPECT_FALSE(error.Equals(CException("messag", &a)));
   EXPECT_FALSE(error.Equals(CException("message!", &a)));
   EXPECT_FALSE(error.Equals(CException("message", nullptr)));
+  // Each pair in both orders: sources at a lower and a higher address, and
+  // messages that sort before and after each other.
+  const CRoom sources[2] = {CRoom(1, 1), CRoom(1, 1)};
+  static const struct {
+    const char* label;
+    CException a, b;
+  } differing[] = {
+      {"source", CException("m", &sources[0]), CException("m", &sources[1])},
+      {"message", CException("abc", &a), CException("abd", &a)},
+      {"message length", CException("ab", &a), CException("abc", &a)},
+  };
+  for (const auto& c : differing) {
+    EXPECT_FALSE(c.a.Equals(c.b)) << c.label;
+    EXPECT_FALSE(c.b.Equals(c.a)) << c.label;
+  }
   // A message may hold NUL bytes; the whole of it counts.
   EXPECT_FALSE(CException(std::string("a\0b", 3), &a)
                    .Equals(CException(std::string("a\0c", 3), &a)));

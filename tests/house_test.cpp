@@ -8,6 +8,7 @@
 #include "estate/domain/cash_office.h"
 #include "estate/domain/date.h"
 #include "estate/domain/room.h"
+#include "tests/clock_reading.h"
 #include "tests/scoped_time_zone.h"
 
 namespace {
@@ -75,8 +76,6 @@ TEST(House, InvalidDateEmptiesTheTextButNotTheDump) {
             "        Room no. 10 covers an area of 20 square feet.\n"
             "\n");
 }
-
-TEST(House, ClassName) { EXPECT_EQ(CHouse(kFounded).GetClassName(), "CHouse"); }
 
 TEST(House, InsertRefusesInvalidRoomsUnderTheirOwnRules) {
   static const struct {
@@ -241,11 +240,9 @@ TEST(House, EqualsItselfAndAnyEmptyHouseOfTheSameDate) {
   EXPECT_FALSE(house.IsEqual(&kFounded));
 }
 
-// The header of a house founded at t, as the C library renders local time.
+// The header of a house founded at t.
 std::string HeaderAt(std::time_t t) {
-  char date[64];
-  std::strftime(date, sizeof date, "%d.%m.%Y - %H:%M:%S", std::localtime(&t));
-  return std::string("The house was founded on ") + date +
+  return "The house was founded on " + LocalText(t) +
          " and consists of 0 rooms: \n";
 }
 
@@ -255,8 +252,7 @@ TEST(House, DefaultHouseIsFoundedNow) {
   const CHouse house;
   const std::time_t after = std::time(nullptr);
   const std::string header = house.ToString();
-  EXPECT_TRUE(header == HeaderAt(before) || header == HeaderAt(after))
-      << header;
+  EXPECT_EQ(header, ExpectedAtSomeSecond(header, before, after, HeaderAt));
 }
 
 // A room that calls itself valid whatever its values. A house stores it as

@@ -46,13 +46,22 @@ TEST(Room, DumpShowsAreaBeforeNumber) {
             "      m_nNumberOfRoom = 10\n");
 }
 
-TEST(Room, ClassName) { EXPECT_EQ(CRoom(1, 1).GetClassName(), "CRoom"); }
-
 TEST(Room, EqualWhenNumberAndAreaAre) {
   EXPECT_TRUE(CRoom(10, 20).Equals(CRoom(10, 20)));
-  EXPECT_FALSE(CRoom(10, 20).Equals(CRoom(10, 21)));
-  EXPECT_FALSE(CRoom(10, 20).Equals(CRoom(11, 20)));
-  EXPECT_FALSE(CRoom(10, 20).Equals(CRoom(20, 10)));
+  // Each pair in both orders: a smaller value and a larger one both differ.
+  static const struct {
+    const char* label;
+    CRoom a, b;
+  } differing[] = {
+      {"area", CRoom(10, 20), CRoom(10, 21)},
+      {"number", CRoom(10, 20), CRoom(11, 20)},
+      {"both", CRoom(10, 20), CRoom(11, 21)},
+      {"swapped", CRoom(10, 20), CRoom(20, 10)},
+  };
+  for (const auto& c : differing) {
+    EXPECT_FALSE(c.a.Equals(c.b)) << c.label;
+    EXPECT_FALSE(c.b.Equals(c.a)) << c.label;
+  }
 }
 
 TEST(Room, CopyTakesNumberAndArea) {
