@@ -1,9 +1,6 @@
 #ifndef ESTATE_CORE_BASIC_CLASS_H_
 #define ESTATE_CORE_BASIC_CLASS_H_
 
-/// \file
-/// The abstract base of every object of the library.
-
 #include <string>
 
 #include "estate/core/export.h"
@@ -42,17 +39,16 @@ class ESTATE_CORE_EXPORT CBasicClass {
   virtual bool IsValid() const = 0;
 
  protected:
-  /// Sets nothing: the base holds no data.
+  ///@{
+  /// The base holds no data. Copying and moving are the concrete classes'
+  /// business, and protected here, so that no object is sliced through a
+  /// base reference.
   CBasicClass() = default;
-  /// The base has nothing to copy or move; the concrete classes say what
-  /// copying means for them.
   CBasicClass(const CBasicClass&) = default;
-  /// \copydoc CBasicClass(const CBasicClass&)
   CBasicClass& operator=(const CBasicClass&) = default;
-  /// \copydoc CBasicClass(const CBasicClass&)
   CBasicClass(CBasicClass&&) = default;
-  /// \copydoc CBasicClass(const CBasicClass&)
   CBasicClass& operator=(CBasicClass&&) = default;
+  ///@}
 };
 
 #endif  // ESTATE_CORE_BASIC_CLASS_H_

@@ -1,9 +1,6 @@
 #ifndef ESTATE_DOMAIN_CASH_OFFICE_H_
 #define ESTATE_DOMAIN_CASH_OFFICE_H_
 
-/// \file
-/// CCashOffice, a room with a counter number.
-
 #include <string>
 
 #include "estate/domain/export.h"

@@ -87,8 +87,8 @@ std::string CDate::ToString() const {
 
 std::string CDate::GetDebugInfo() const {
   std::ostringstream os = OpenTextStream();
-  os << DebugHeader("CDate")  //
-     << "      m_nDay    = " << m_nDay << '\n'
+  os << DebugHeader("CDate");
+  os << "      m_nDay    = " << m_nDay << '\n'
      << "      m_nMonth  = " << m_nMonth << '\n'
      << "      m_nYear   = " << m_nYear << '\n'
      << "      m_nHour   = " << m_nHour << '\n'

@@ -2,7 +2,7 @@
 #define ESTATE_DOMAIN_DATE_H_
 
 /// \file
-/// CDate and the clock and calendar functions it uses.
+/// CDate, and the free functions of the clock and the calendar beside it.
 
 #include <string>
 

@@ -1,3 +1,5 @@
+// A house: its insertion rules, its checks over the rooms, its texts, and
+// the position-by-position assignment from another house.
 #include "estate/domain/house.h"
 
 #include <algorithm>
@@ -16,10 +18,9 @@ using estate::internal::Holds;
 using estate::internal::OpenTextStream;
 using estate::internal::TakeText;
 
-// Insert throws once a house holds more rooms than this. The tests build
-// the library with a small limit to reach it.
+// Insert throws once a house holds more rooms than this. A macro, so that a
+// test can compile the house with a limit it can reach.
 #ifndef ESTATE_HOUSE_ROOM_LIMIT
-// A macro, so that a build can set it.
 // NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
 #define ESTATE_HOUSE_ROOM_LIMIT 357913941
 #endif
@@ -109,8 +110,8 @@ std::string CHouse::ToString() const {
 
 std::string CHouse::GetDebugInfo() const {
   std::ostringstream os = OpenTextStream();
-  os << DebugHeader("CHouse")  //
-     << "  m_dtDateOfFoundation=" << m_dtDateOfFoundation.ToString() << '\n'
+  os << DebugHeader("CHouse");
+  os << "  m_dtDateOfFoundation=" << m_dtDateOfFoundation.ToString() << '\n'
      << "   m_nCount=" << m_vecSet.size() << '\n'
      << "  m_vecSet=\n";
   WriteRooms(os, m_vecSet, "        ");

@@ -1,9 +1,6 @@
 #ifndef ESTATE_DOMAIN_HOUSE_H_
 #define ESTATE_DOMAIN_HOUSE_H_
 
-/// \file
-/// CHouse, a foundation date and the distinct rooms it holds.
-
 #include <list>
 #include <string>
 
@@ -24,16 +21,17 @@ class ESTATE_DOMAIN_EXPORT CHouse : public CBasicClass {
   CHouse();
   /// Founded on a copy of date, with no rooms.
   explicit CHouse(const CDate& date);
-  /// A house with the other's date and copies of its rooms.
+  ///@{
+  /// Intentionally copyable: a copy has the other's date and copies of its
+  /// rooms. Copy assignment is Copy, so if a room cannot be allocated the
+  /// house is unchanged and std::bad_alloc reaches the caller. A house moved
+  /// from is valid, with unspecified rooms.
   CHouse(const CHouse& other) = default;
-  /// Takes the other's date and rooms; the other is left valid but with
-  /// unspecified rooms.
   CHouse(CHouse&& other) noexcept = default;
-  /// The same as Copy.
   CHouse& operator=(const CHouse& other);
-  /// \copydoc CHouse(CHouse&&)
   CHouse& operator=(CHouse&& other) noexcept = default;
   ~CHouse() override;
+  ///@}
 
   /// Appends a plain copy of room and returns true, unless room is invalid
   /// under its own class's rules or equals a stored room, which returns false.

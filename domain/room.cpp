@@ -31,8 +31,8 @@ std::string CRoom::ToString() const {
 
 std::string CRoom::GetDebugInfo() const {
   std::ostringstream os = OpenTextStream();
-  os << DebugHeader("CRoom")                           //
-     << "      m_nArea         = " << m_nArea << '\n'  //
+  os << DebugHeader("CRoom");
+  os << "      m_nArea         = " << m_nArea << '\n'
      << "      m_nNumberOfRoom = " << m_nNumberOfRoom << '\n';
   return TakeText(os);
 }

@@ -1,9 +1,6 @@
 #ifndef ESTATE_DOMAIN_ROOM_H_
 #define ESTATE_DOMAIN_ROOM_H_
 
-/// \file
-/// CRoom, a numbered room with a floor area.
-
 #include <string>
 
 #include "estate/core/basic_class.h"

@@ -37,8 +37,8 @@ std::string CException::GetDebugInfo() const {
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
   const auto nAddress = reinterpret_cast<std::uintptr_t>(m_pSource);
   std::ostringstream os = OpenTextStream();
-  os << DebugHeader("CException")               //
-     << "   m_strError=" << m_strError << '\n'  //
+  os << DebugHeader("CException");
+  os << "   m_strError=" << m_strError << '\n'
      << "   m_pSource=" << std::uppercase << std::hex << std::setfill('0')
      << std::setw(static_cast<int>(2 * sizeof(const void*))) << nAddress
      << '\n';

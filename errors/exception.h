@@ -1,9 +1,6 @@
 #ifndef ESTATE_ERRORS_EXCEPTION_H_
 #define ESTATE_ERRORS_EXCEPTION_H_
 
-/// \file
-/// CException, the error object the library throws.
-
 #include <string>
 
 #include "estate/core/basic_class.h"

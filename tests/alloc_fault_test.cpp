@@ -5,13 +5,14 @@
 // scope.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <limits>
 #include <new>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "estate/domain/date.h"
 #include "estate/domain/house.h"
