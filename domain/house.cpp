@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "estate/core/render.h"
+#include "estate/domain/house_limit.h"
 #include "estate/domain/room_set.h"
 #include "estate/errors/exception.h"
 
@@ -15,19 +16,11 @@ using estate::internal::AreValidAndDistinct;
 using estate::internal::ContainsAll;
 using estate::internal::DebugHeader;
 using estate::internal::Holds;
+using estate::internal::kHouseRoomLimit;
 using estate::internal::OpenTextStream;
 using estate::internal::TakeText;
 
-// Insert throws once a house holds more rooms than this. A macro, so that a
-// test can compile the house with a limit it can reach.
-#ifndef ESTATE_HOUSE_ROOM_LIMIT
-// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
-#define ESTATE_HOUSE_ROOM_LIMIT 357913941
-#endif
-
 namespace {
-
-constexpr std::size_t kRoomLimit = ESTATE_HOUSE_ROOM_LIMIT;
 
 // Writes each room's text after `indent`, followed by an empty line.
 void WriteRooms(std::ostream& os, const std::list<CRoom>& rooms,
@@ -56,7 +49,7 @@ bool CHouse::Insert(const CRoom& room) {
   if (!room.IsValid()) {
     return false;
   }
-  if (m_vecSet.size() > kRoomLimit) {
+  if (m_vecSet.size() > kHouseRoomLimit) {
     throw CException("CHouse::Insert: out of memory", this);
   }
   if (Find(room)) {

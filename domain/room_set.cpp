@@ -26,9 +26,9 @@ class RoomGrid {
     return !bHeld;
   }
 
-  // Returns true iff the room is held. REQUIRES: Covers(room).
-  bool Contains(const CRoom& room) const noexcept {
-    return m_bits[IndexOf(room)];
+  // Returns true iff every room held here is held by other too.
+  bool IsWithin(const RoomGrid& other) const noexcept {
+    return (m_bits & ~other.m_bits).none();
   }
 
  private:
@@ -66,17 +66,29 @@ bool AreValidAndDistinct(const std::list<CRoom>& rooms) noexcept {
 
 bool ContainsAll(const std::list<CRoom>& rooms,
                  const std::list<CRoom>& wanted) noexcept {
+  // One walk over both lists at once, so that their reads overlap; the
+  // grids are compared at the end.
   RoomGrid held;
-  for (const CRoom& room : rooms) {
-    if (RoomGrid::Covers(room)) {
-      held.Add(room);
+  RoomGrid sought;
+  auto itHeld = rooms.begin();
+  auto itWanted = wanted.begin();
+  while (itHeld != rooms.end() || itWanted != wanted.end()) {
+    if (itHeld != rooms.end()) {
+      if (RoomGrid::Covers(*itHeld)) {
+        held.Add(*itHeld);
+      }
+      ++itHeld;
+    }
+    if (itWanted != wanted.end()) {
+      if (RoomGrid::Covers(*itWanted)) {
+        sought.Add(*itWanted);
+      } else if (!Holds(rooms, *itWanted)) {
+        return false;
+      }
+      ++itWanted;
     }
   }
-  return std::all_of(wanted.begin(), wanted.end(),
-                     [&rooms, &held](const CRoom& room) {
-                       return RoomGrid::Covers(room) ? held.Contains(room)
-                                                     : Holds(rooms, room);
-                     });
+  return sought.IsWithin(held);
 }
 
 }  // namespace estate::internal

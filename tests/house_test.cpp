@@ -8,6 +8,7 @@
 
 #include "estate/domain/cash_office.h"
 #include "estate/domain/date.h"
+#include "estate/domain/house_limit.h"
 #include "estate/domain/room.h"
 #include "tests/clock_reading.h"
 #include "tests/scoped_time_zone.h"
@@ -144,6 +145,12 @@ TEST(House, HoldsEveryValidRoom) {
   EXPECT_FALSE(house.Insert(CRoom(1, 1)));
   EXPECT_TRUE(house.IsValid());
   EXPECT_EQ(house.ToString(), expected);
+}
+
+// No house can be filled to its limit: the limit test shows what Insert does
+// at a limit it can reach, and this one that the real limit is the fixed one.
+TEST(House, TakesRoomsUpToAFixedLimit) {
+  EXPECT_EQ(estate::internal::kHouseRoomLimit, 357913941U);
 }
 
 class HouseCopy : public ::testing::Test {

@@ -115,6 +115,21 @@ TEST(RoomSet, ContainsAll) {
        {CRoom(0, 5)},
        {CRoom(1, 5)},
        false},
+      // Pairs that a grid over a wider range would take for one room.
+      {"area above the range held, next number wanted",
+       {CRoom(5, 101)},
+       {CRoom(6, 1)},
+       false},
+      {"next number held, area above the range wanted",
+       {CRoom(6, 1)},
+       {CRoom(5, 101)},
+       false},
+      {"area below the range held, number before wanted",
+       {CRoom(6, 0)},
+       {CRoom(5, 100)},
+       false},
+      {"both above the range", {CRoom(101, 201)}, {CRoom(102, 101)}, false},
+      {"both below the range", {CRoom(0, -100)}, {CRoom(-1, 0)}, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ContainsAll(c.rooms, c.wanted), c.expected) << c.label;
