@@ -1,8 +1,10 @@
 #include "estate/domain/room.h"
 
 #include "estate/core/render.h"
+#include "estate/domain/room_set.h"
 
 using estate::internal::DebugHeader;
+using estate::internal::IsInRoomRange;
 using estate::internal::OpenTextStream;
 using estate::internal::TakeText;
 
@@ -54,6 +56,5 @@ bool CRoom::IsEqual(const CBasicClass* pOther) const {
 }
 
 bool CRoom::IsValid() const {
-  return m_nArea >= kMinValue && m_nArea <= kMaxValue &&
-         m_nNumberOfRoom >= kMinValue && m_nNumberOfRoom <= kMaxValue;
+  return IsInRoomRange(m_nArea) && IsInRoomRange(m_nNumberOfRoom);
 }

@@ -14,7 +14,8 @@ class RoomGrid {
   // Returns true iff the room's number and area lie in the range of a valid
   // room.
   static bool Covers(const CRoom& room) noexcept {
-    return InRange(room.GetNumberOfRoom()) && InRange(room.GetArea());
+    return IsInRoomRange(room.GetNumberOfRoom()) &&
+           IsInRoomRange(room.GetArea());
   }
 
   // Adds the room; returns false when it was held already.
@@ -33,10 +34,6 @@ class RoomGrid {
 
  private:
   static constexpr std::size_t kSide = CRoom::kMaxValue - CRoom::kMinValue + 1;
-
-  static bool InRange(int nValue) noexcept {
-    return nValue >= CRoom::kMinValue && nValue <= CRoom::kMaxValue;
-  }
 
   static std::size_t IndexOf(const CRoom& room) noexcept {
     const auto nRow =

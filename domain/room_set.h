@@ -14,6 +14,12 @@ namespace estate::internal {
 // for each number and area in the range of a valid room, and a room outside
 // that range is looked for by a walk.
 
+// Returns true iff nValue lies in the range of a valid room's number and
+// area. CRoom::IsValid judges a room by it, and so does the house's grid.
+constexpr bool IsInRoomRange(int nValue) noexcept {
+  return nValue >= CRoom::kMinValue && nValue <= CRoom::kMaxValue;
+}
+
 // Returns true iff some room of rooms equals room, looking from first to
 // last.
 ESTATE_DOMAIN_EXPORT bool Holds(const std::list<CRoom>& rooms,
