@@ -167,7 +167,7 @@ TEST(BasicClass, ClassNamesThroughTheBase) {
   const CCashOffice office(1, 1, 1);
   const CHouse house(date);
   const CException error("", nullptr);
-  static const struct {
+  const struct {
     const CBasicClass* object;
     const char* name;
   } cases[] = {{&date, "CDate"},
@@ -190,7 +190,7 @@ TEST(BasicClass, AnotherEqualObjectIsNotTheReceiverAtEitherAddress) {
   CCashOffice offices[] = {CCashOffice(1, 2, 3), CCashOffice(1, 2, 3)};
   CHouse houses[] = {CHouse(dates[0]), CHouse(dates[0])};
   CException errors[] = {CException("m", &source), CException("m", &source)};
-  static const struct {
+  const struct {
     const char* label;
     CBasicClass* lower;
     CBasicClass* higher;
@@ -235,7 +235,7 @@ TEST(BasicClass, ToStringAsksTheMostDerivedIsValid) {
   const Judged<CHouse> houseSaysValid(true, invalid);
   const Judged<CHouse> houseSaysInvalid(false, valid);
   const Judged<CException> errorSaysInvalid(false, "m", &source);
-  static const struct {
+  const struct {
     const char* label;
     const CBasicClass* object;
     const char* text;

@@ -85,7 +85,7 @@ TEST(Exception, EqualWhenMessageAndSourceAre) {
   // Each pair in both orders: sources at a lower and a higher address, and
   // messages that sort before and after each other.
   const CRoom sources[2] = {CRoom(1, 1), CRoom(1, 1)};
-  static const struct {
+  const struct {
     const char* label;
     CException a, b;
   } differing[] = {
