@@ -5,12 +5,17 @@
 #include <functional>
 #include <string>
 
-// The local time of t, "DD.MM.YYYY - hh:mm:ss", as the C library renders it.
-// localtime reads the time-zone setting afresh at each call.
-inline std::string LocalText(std::time_t t) {
+// A broken-down time as "DD.MM.YYYY - hh:mm:ss", rendered by the C library.
+inline std::string TextOf(const std::tm& parts) {
   char text[64];
-  std::strftime(text, sizeof text, "%d.%m.%Y - %H:%M:%S", std::localtime(&t));
+  std::strftime(text, sizeof text, "%d.%m.%Y - %H:%M:%S", &parts);
   return text;
+}
+
+// The local time of t. localtime reads the time-zone setting afresh at each
+// call.
+inline std::string LocalText(std::time_t t) {
+  return TextOf(*std::localtime(&t));
 }
 
 // What a text built from a clock reading taken between the seconds `from`

@@ -218,9 +218,7 @@ TEST(Date, ClockReadsTheTimeZoneInForceAtEachReading) {
   const std::string text = now.ToString();
   EXPECT_EQ(text, ExpectedAtSomeSecond(text, before, after, LocalText));
   // The reference is the new zone's: never the old zone's time.
-  char utc[64];
-  std::strftime(utc, sizeof utc, "%d.%m.%Y - %H:%M:%S", std::gmtime(&before));
-  EXPECT_NE(LocalText(before), utc);
+  EXPECT_NE(LocalText(before), TextOf(*std::gmtime(&before)));
 }
 
 }  // namespace

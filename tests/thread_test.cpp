@@ -6,6 +6,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "estate/core/basic_class.h"
@@ -28,18 +29,13 @@ struct Results {
   bool houseValid, houseEqualsSmall, smallEqualsHouse, houseIsEqualSmall;
   bool roomIsEqualOffice, errorValid, found, missing;
 
-  bool operator==(const Results& o) const {
-    return houseText == o.houseText && houseDump == o.houseDump &&
-           smallText == o.smallText && roomText == o.roomText &&
-           officeDump == o.officeDump && errorText == o.errorText &&
-           errorDump == o.errorDump && houseValid == o.houseValid &&
-           houseEqualsSmall == o.houseEqualsSmall &&
-           smallEqualsHouse == o.smallEqualsHouse &&
-           houseIsEqualSmall == o.houseIsEqualSmall &&
-           roomIsEqualOffice == o.roomIsEqualOffice &&
-           errorValid == o.errorValid && found == o.found &&
-           missing == o.missing;
+  auto Tied() const {
+    return std::tie(houseText, houseDump, smallText, roomText, officeDump,
+                    errorText, errorDump, houseValid, houseEqualsSmall,
+                    smallEqualsHouse, houseIsEqualSmall, roomIsEqualOffice,
+                    errorValid, found, missing);
   }
+  bool operator==(const Results& o) const { return Tied() == o.Tied(); }
 };
 
 struct Shared {
