@@ -36,10 +36,14 @@ CHouse HouseOf(long n, bool bShuffled = false) {
   return house;
 }
 
-// The checks: range(0) rooms, inserted in the usual order (range(1) == 0)
-// or shuffled (1).
+// The house that a check runs on: range(0) rooms, inserted in the usual
+// order (range(1) == 0) or shuffled (1).
+CHouse CheckedHouse(const benchmark::State& state) {
+  return HouseOf(state.range(0), state.range(1) != 0);
+}
+
 void BM_FindMissing(benchmark::State& state) {
-  const CHouse house = HouseOf(state.range(0), state.range(1) != 0);
+  const CHouse house = CheckedHouse(state);
   const CRoom missing(100, 101);  // not stored: a full walk
   for (auto _ : state) {
     benchmark::DoNotOptimize(house.Find(missing));
@@ -47,15 +51,15 @@ void BM_FindMissing(benchmark::State& state) {
 }
 
 void BM_IsValid(benchmark::State& state) {
-  const CHouse house = HouseOf(state.range(0), state.range(1) != 0);
+  const CHouse house = CheckedHouse(state);
   for (auto _ : state) {
     benchmark::DoNotOptimize(house.IsValid());
   }
 }
 
 void BM_Equals(benchmark::State& state) {
-  const CHouse house = HouseOf(state.range(0), state.range(1) != 0);
-  const CHouse same = HouseOf(state.range(0), state.range(1) != 0);
+  const CHouse house = CheckedHouse(state);
+  const CHouse same = CheckedHouse(state);
   for (auto _ : state) {
     benchmark::DoNotOptimize(house.Equals(same));
   }
@@ -101,38 +105,28 @@ void BM_Copy(benchmark::State& state) {
 constexpr long kFewest = 100;
 constexpr long kMost = 10000;
 
-BENCHMARK(BM_FindMissing)
-    ->ArgsProduct({{kMost}, {0, 1}})
-    ->ArgNames({"rooms", "shuffled"})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_IsValid)
-    ->ArgsProduct({{kMost}, {0, 1}})
-    ->ArgNames({"rooms", "shuffled"})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Equals)
-    ->ArgsProduct({{kMost}, {0, 1}})
-    ->ArgNames({"rooms", "shuffled"})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Insert)
-    ->RangeMultiplier(4)
-    ->Range(kFewest, kMost)
-    ->Complexity()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ToString)
-    ->RangeMultiplier(4)
-    ->Range(kFewest, kMost)
-    ->Complexity()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GetDebugInfo)
-    ->RangeMultiplier(4)
-    ->Range(kFewest, kMost)
-    ->Complexity()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Copy)
-    ->RangeMultiplier(4)
-    ->Range(kFewest, kMost)
-    ->Complexity()
-    ->Unit(benchmark::kMicrosecond);
+// The checks: the largest house, in both insertion orders.
+void AtTheLargestHouse(benchmark::internal::Benchmark* b) {
+  b->ArgsProduct({{kMost}, {0, 1}})
+      ->ArgNames({"rooms", "shuffled"})
+      ->Unit(benchmark::kMicrosecond);
+}
+
+// The other operations: growing houses, with the growth's order fitted.
+void AcrossHouseSizes(benchmark::internal::Benchmark* b) {
+  b->RangeMultiplier(4)
+      ->Range(kFewest, kMost)
+      ->Complexity()
+      ->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_FindMissing)->Apply(AtTheLargestHouse);
+BENCHMARK(BM_IsValid)->Apply(AtTheLargestHouse);
+BENCHMARK(BM_Equals)->Apply(AtTheLargestHouse);
+BENCHMARK(BM_Insert)->Apply(AcrossHouseSizes);
+BENCHMARK(BM_ToString)->Apply(AcrossHouseSizes);
+BENCHMARK(BM_GetDebugInfo)->Apply(AcrossHouseSizes);
+BENCHMARK(BM_Copy)->Apply(AcrossHouseSizes);
 
 }  // namespace
 
