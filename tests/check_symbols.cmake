@@ -1,9 +1,10 @@
-# Fails when one of the installed libraries defines a symbol in the global
-# namespace other than the library's API: the six classes, ReadLocalTime and
-# IsLeapYear. The library's internals live in namespace estate; the standard
-# library's own template code (std, __gnu_cxx) may be instantiated in it.
+# Fails when the installed library defines a symbol other than its API: the
+# six classes, ReadLocalTime and IsLeapYear. The standard library's own
+# template code (std, __gnu_cxx) may be instantiated in it. The library's
+# internals live in namespace estate: a static library holds them as global
+# symbols, a shared one exports none of them.
 #
-#   cmake -DNM=<nm> -DLIBRARIES=<lib;...> -DSHARED=<ON|OFF> -P check_symbols.cmake
+#   cmake -DNM=<nm> -DLIBRARY=<lib> -DSHARED=<0|1> -P check_symbols.cmake
 #
 # A shared library is read by its dynamic symbol table (what it exports), a
 # static one by its global symbols. Names are read in their Itanium mangling:
@@ -12,14 +13,16 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed CBasicClass CDate CRoom CCashOffice CHouse CException
-            ReadLocalTime IsLeapYear estate __gnu_cxx)
-set(table -g)
-if(SHARED)
-  set(table -D)
+            ReadLocalTime IsLeapYear __gnu_cxx)
+set(table -D)
+if(NOT SHARED)
+  set(table -g)
+  list(APPEND allowed estate)
 endif()
 
 set(offending "")
-foreach(library IN LISTS LIBRARIES)
+set(api 0)  # symbols of the API seen, so that an empty listing fails
+foreach(library IN ITEMS ${LIBRARY})
   execute_process(
     COMMAND ${NM} ${table} --defined-only --format=posix ${library}
     OUTPUT_VARIABLE listing
@@ -51,6 +54,9 @@ foreach(library IN LISTS LIBRARIES)
       string(LENGTH "${CMAKE_MATCH_1}" digits)
       string(SUBSTRING "${rest}" ${digits} ${CMAKE_MATCH_1} name)
       if(name IN_LIST allowed)
+        if(NOT name MATCHES "^(estate|__gnu_cxx)$")
+          math(EXPR api "${api} + 1")
+        endif()
         continue()
       endif()
     endif()
@@ -62,5 +68,7 @@ if(offending)
   list(JOIN offending "\n  " text)
   message(FATAL_ERROR "global symbols beyond the library's API:\n  ${text}")
 endif()
-list(LENGTH LIBRARIES count)
-message(STATUS "${count} libraries define no global symbol beyond the API")
+if(api EQUAL 0)
+  message(FATAL_ERROR "${LIBRARY} shows no symbol of the API: nothing was checked")
+endif()
+message(STATUS "${LIBRARY}: ${api} symbols of the API and none beyond it")

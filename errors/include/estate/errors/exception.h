@@ -4,13 +4,13 @@
 #include <string>
 
 #include "estate/core/basic_class.h"
-#include "estate/errors/export.h"
+#include "estate/core/export.h"
 
 /// The library's one exception type: a message and the object it concerns.
 /// The source is referred to, not owned; an error object without a source is
 /// invalid and renders as the empty string. Intentionally copyable: a copy
 /// shares the source.
-class ESTATE_ERRORS_EXPORT CException : public CBasicClass {
+class ESTATE_EXPORT CException : public CBasicClass {
  public:
   /// REQUIRES: pSource, when not null, outlives every use of this object's
   /// text, and is neither this object nor an error object whose sources lead

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "estate/core/basic_class.h"
-#include "estate/domain/export.h"
+#include "estate/core/export.h"
 
 /// A numbered room with a floor area in square feet. Both values are kept as
 /// given; a room is valid when each lies in kMinValue..kMaxValue (1..100). Two
 /// rooms are equal when number and area are; a house keeps its rooms distinct
 /// by that rule. Intentionally copyable: a copy of a derived room is a plain
 /// room.
-class ESTATE_DOMAIN_EXPORT CRoom : public CBasicClass {
+class ESTATE_EXPORT CRoom : public CBasicClass {
  public:
   /// The lowest number and area of a valid room.
   static constexpr int kMinValue = 1;

@@ -3,7 +3,6 @@
 
 #include <list>
 
-#include "estate/domain/export.h"
 #include "estate/domain/room.h"
 
 namespace estate::internal {
@@ -22,16 +21,14 @@ constexpr bool IsInRoomRange(int nValue) noexcept {
 
 // Returns true iff some room of rooms equals room, looking from first to
 // last.
-ESTATE_DOMAIN_EXPORT bool Holds(const std::list<CRoom>& rooms,
-                                const CRoom& room) noexcept;
+bool Holds(const std::list<CRoom>& rooms, const CRoom& room) noexcept;
 
 // Returns true iff every room is valid and no two rooms are equal.
-ESTATE_DOMAIN_EXPORT bool AreValidAndDistinct(
-    const std::list<CRoom>& rooms) noexcept;
+bool AreValidAndDistinct(const std::list<CRoom>& rooms) noexcept;
 
 // Returns true iff every room of wanted equals some room of rooms.
-ESTATE_DOMAIN_EXPORT bool ContainsAll(const std::list<CRoom>& rooms,
-                                      const std::list<CRoom>& wanted) noexcept;
+bool ContainsAll(const std::list<CRoom>& rooms,
+                 const std::list<CRoom>& wanted) noexcept;
 
 }  // namespace estate::internal
 

@@ -4,22 +4,20 @@
 #include <sstream>
 #include <string>
 
-#include "estate/core/export.h"
-
 namespace estate::internal {
 
 // Returns a fresh, empty text stream with default formatting in the classic
 // locale: plain decimal digits whatever locale the program has made global.
-ESTATE_CORE_EXPORT std::ostringstream OpenTextStream();
+std::ostringstream OpenTextStream();
 
 // Returns the text written into os. Throws std::bad_alloc when a write into
 // os failed, which for a string stream means that an allocation failed:
 // a text is never returned cut short.
-ESTATE_CORE_EXPORT std::string TakeText(const std::ostringstream& os);
+std::string TakeText(const std::ostringstream& os);
 
 // Returns the first line of every debug dump: "DEBUG info for 'NAME'" and a
 // line end.
-ESTATE_CORE_EXPORT std::string DebugHeader(const std::string& strClassName);
+std::string DebugHeader(const std::string& strClassName);
 
 }  // namespace estate::internal
 

@@ -3,8 +3,6 @@
 
 #include <ctime>
 
-#include "estate/domain/export.h"
-
 namespace estate::internal {
 
 // Stores the local date and time of the clock reading `reading` in the six
@@ -12,11 +10,9 @@ namespace estate::internal {
 // setting in force now has it; or 0 in all six when the reading is the
 // clock's failure value, (std::time_t)-1, or cannot be converted.
 // ReadLocalTime is this conversion applied to the clock.
-ESTATE_DOMAIN_EXPORT void ConvertClockReading(std::time_t reading,
-                                              unsigned* pDay, unsigned* pMonth,
-                                              unsigned* pYear, unsigned* pHour,
-                                              unsigned* pMinute,
-                                              unsigned* pSecond);
+void ConvertClockReading(std::time_t reading, unsigned* pDay, unsigned* pMonth,
+                         unsigned* pYear, unsigned* pHour, unsigned* pMinute,
+                         unsigned* pSecond);
 
 }  // namespace estate::internal
 

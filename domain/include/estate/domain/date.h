@@ -7,22 +7,22 @@
 #include <string>
 
 #include "estate/core/basic_class.h"
-#include "estate/domain/export.h"
+#include "estate/core/export.h"
 
 /// Stores the current local date and time in the six parts: the month counts
 /// from 1 and the year in full. When the clock cannot be read or converted,
 /// all six parts are 0, which is no valid date.
-ESTATE_DOMAIN_EXPORT void ReadLocalTime(unsigned* pDay, unsigned* pMonth,
-                                        unsigned* pYear, unsigned* pHour,
-                                        unsigned* pMinute, unsigned* pSecond);
+ESTATE_EXPORT void ReadLocalTime(unsigned* pDay, unsigned* pMonth,
+                                 unsigned* pYear, unsigned* pHour,
+                                 unsigned* pMinute, unsigned* pSecond);
 
 /// Returns true iff nYear is a leap year of the Gregorian calendar.
-ESTATE_DOMAIN_EXPORT bool IsLeapYear(unsigned nYear);
+ESTATE_EXPORT bool IsLeapYear(unsigned nYear);
 
 /// A calendar date with a time of day, to the second. The six parts are kept
 /// exactly as given; IsValid() tells whether they form a real date and time.
 /// Intentionally copyable.
-class ESTATE_DOMAIN_EXPORT CDate : public CBasicClass {
+class ESTATE_EXPORT CDate : public CBasicClass {
  public:
   /// The current local date and time (see ReadLocalTime).
   CDate();

@@ -9,7 +9,7 @@
 /// fixes the six operations every object offers, in this order. Concrete
 /// classes implement all of them and add a typed Copy and Equals, which
 /// Assign and IsEqual call after a run-time type test.
-class ESTATE_CORE_EXPORT CBasicClass {
+class ESTATE_EXPORT CBasicClass {
  public:
   /// Every object can be destroyed through a CBasicClass pointer.
   virtual ~CBasicClass();

@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "estate/domain/export.h"
+#include "estate/core/export.h"
 #include "estate/domain/room.h"
 
 /// A room with a counter number, valid in 1..100 besides the room's own rules.
 /// Its texts and dumps begin with those of its room part. Unlike the other
 /// classes, its typed Copy and Equals are virtual, so that Assign and IsEqual
 /// reach a derived class's versions. Intentionally copyable.
-class ESTATE_DOMAIN_EXPORT CCashOffice : public CRoom {
+class ESTATE_EXPORT CCashOffice : public CRoom {
  public:
   /// Stores the three values as given; IsValid() judges them.
   CCashOffice(int nNumberOfRoom, int nArea, int nNumberOfCounter);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "estate/core/basic_class.h"
+#include "estate/core/export.h"
 #include "estate/domain/date.h"
-#include "estate/domain/export.h"
 #include "estate/domain/room.h"
 
 /// A house: a foundation date and the rooms it holds, in insertion order.
@@ -15,7 +15,7 @@
 /// Equality is not symmetric: a house equals another when the dates are equal
 /// and it holds every room of the other, whatever else it holds. The checks
 /// (IsValid, Equals, IsEqual, Find) allocate nothing and never throw.
-class ESTATE_DOMAIN_EXPORT CHouse : public CBasicClass {
+class ESTATE_EXPORT CHouse : public CBasicClass {
  public:
   /// Founded at the current local time (see CDate()).
   CHouse();

@@ -1,0 +1,19 @@
+#ifndef ESTATE_CORE_EXPORT_H_
+#define ESTATE_CORE_EXPORT_H_
+
+// ESTATE_EXPORT marks the library's public API, the only names a shared
+// build exports. A static build, and every program that uses one, defines
+// ESTATE_STATIC; the library's own sources define ESTATE_BUILDING.
+#if defined(ESTATE_STATIC)
+#define ESTATE_EXPORT
+#elif defined(_WIN32) || defined(__CYGWIN__)
+#if defined(ESTATE_BUILDING)
+#define ESTATE_EXPORT __declspec(dllexport)
+#else
+#define ESTATE_EXPORT __declspec(dllimport)
+#endif
+#else
+#define ESTATE_EXPORT __attribute__((visibility("default")))
+#endif
+
+#endif  // ESTATE_CORE_EXPORT_H_

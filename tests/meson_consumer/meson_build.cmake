@@ -1,0 +1,36 @@
+# Builds the Meson consumer against the installed package and runs both of
+# its programs. Where Meson is missing it says so, which the test takes as
+# skipped.
+#
+#   cmake -DPREFIX=<install prefix> -DLIBDIR=<its library dir>
+#         -DSOURCE=<meson_consumer> -DBUILD=<scratch dir> -DCXX=<compiler>
+#         -DCXX_FLAGS=<flags> -DLINK_FLAGS=<flags> -P meson_build.cmake
+cmake_minimum_required(VERSION 3.25)
+
+find_program(MESON meson)
+if(NOT MESON)
+  message("skipped: meson is not installed (Debian package meson)")
+  return()
+endif()
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    list(JOIN ARGN " " command)
+    message(FATAL_ERROR "failed (${status}): ${command}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE ${BUILD})
+set(ENV{CXX} ${CXX})
+set(ENV{CXXFLAGS} "${CXX_FLAGS}")
+# The run-time search path finds a shared library outside the loader's path.
+set(ENV{LDFLAGS} "${LINK_FLAGS} -Wl,-rpath,${LIBDIR}")
+set(ENV{PKG_CONFIG_PATH} ${LIBDIR}/pkgconfig)
+run(${MESON} setup ${BUILD} ${SOURCE} -Dcmake_prefix_path=${PREFIX}
+    -Dwarning_level=3 -Dwerror=true)
+run(${MESON} compile -C ${BUILD})
+foreach(program with_pkg_config with_cmake)
+  message(STATUS "${program}:")
+  run(${BUILD}/${program})
+endforeach()

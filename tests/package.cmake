@@ -1,0 +1,97 @@
+# The library as other projects take it in: installed into a scratch prefix
+# and used from there (the installed program, a CMake consumer, pkg-config,
+# Meson, the exported symbols), and built as a subproject of a parent.
+# Neither program needs LD_LIBRARY_PATH.
+set(package_prefix ${CMAKE_CURRENT_BINARY_DIR}/package/prefix)
+set(package_libdir ${package_prefix}/${CMAKE_INSTALL_LIBDIR})
+add_test(NAME package.install
+         COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${package_prefix})
+set_tests_properties(package.install PROPERTIES FIXTURES_SETUP package)
+
+if(ESTATE_BUILD_DEMO)
+  add_test(NAME package.program COMMAND demo_test)
+  set_tests_properties(
+    package.program
+    PROPERTIES FIXTURES_REQUIRED package
+               ENVIRONMENT ESTATE_DEMO_PROGRAM=${package_prefix}/${CMAKE_INSTALL_BINDIR}/estate_demo)
+endif()
+
+# What a consumer's build is given: this build's compiler and flags, and on a
+# cross build its toolchain. A cross toolchain searches for packages under
+# the target's root alone, so the consumer is told where the package is.
+set(consumer_options
+    -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
+    "-DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
+    "-DCMAKE_SHARED_LINKER_FLAGS=${CMAKE_SHARED_LINKER_FLAGS}")
+if(CMAKE_TOOLCHAIN_FILE)
+  list(APPEND consumer_options -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE})
+endif()
+
+add_test(
+  NAME package.consumer
+  COMMAND
+    ${CMAKE_CTEST_COMMAND} --build-and-test ${CMAKE_CURRENT_SOURCE_DIR}/consumer
+    ${CMAKE_CURRENT_BINARY_DIR}/package/consumer --build-generator ${CMAKE_GENERATOR}
+    --build-options ${consumer_options} -DCMAKE_PREFIX_PATH=${package_prefix}
+    -DEstate_DIR=${package_libdir}/cmake/Estate
+    --test-command ${CMAKE_CTEST_COMMAND} --output-on-failure)
+set_tests_properties(package.consumer PROPERTIES FIXTURES_REQUIRED package)
+
+find_program(PKG_CONFIG_EXECUTABLE NAMES pkg-config pkgconf REQUIRED)
+set(pkg_config_test
+    ${CMAKE_COMMAND} -DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE} -DCXX=${CMAKE_CXX_COMPILER}
+    "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/consumer/main.cpp
+    "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}")
+add_test(
+  NAME package.pkg_config
+  COMMAND ${pkg_config_test} -DPC_DIR=${package_libdir}/pkgconfig
+          -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/package/pkg_config_consumer
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/pkg_config_build.cmake)
+set_tests_properties(package.pkg_config PROPERTIES FIXTURES_REQUIRED package)
+
+add_test(
+  NAME package.symbols
+  COMMAND
+    ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=${package_libdir}/$<TARGET_FILE_NAME:estate>
+    -DSHARED=$<STREQUAL:${estate_type},SHARED_LIBRARY> -P ${CMAKE_CURRENT_SOURCE_DIR}/check_symbols.cmake)
+set_tests_properties(package.symbols PROPERTIES FIXTURES_REQUIRED package)
+
+# A consumer that builds with Meson, once through pkg-config and once through
+# the CMake package. It runs on the build machine, so not on a cross build.
+if(NOT CMAKE_CROSSCOMPILING)
+  add_test(
+    NAME package.meson
+    COMMAND
+      ${CMAKE_COMMAND} -DPREFIX=${package_prefix} -DLIBDIR=${package_libdir}
+      -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/meson_consumer
+      -DBUILD=${CMAKE_CURRENT_BINARY_DIR}/package/meson -DCXX=${CMAKE_CXX_COMPILER}
+      "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINK_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/meson_consumer/meson_build.cmake)
+  set_tests_properties(
+    package.meson PROPERTIES FIXTURES_REQUIRED package SKIP_REGULAR_EXPRESSION
+                             "skipped: meson is not installed")
+endif()
+
+# A packager's layout: the library and headers in absolute directories of
+# their own, outside the prefix. estate.pc must point at them.
+set(absolute_dirs ${CMAKE_CURRENT_BINARY_DIR}/package/absolute)
+add_test(
+  NAME package.absolute_dirs
+  COMMAND
+    ${pkg_config_test} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK=${absolute_dirs}
+    -DGENERATOR=${CMAKE_GENERATOR} "-DOPTIONS=${consumer_options}"
+    -DSHARED=$<STREQUAL:${estate_type},SHARED_LIBRARY>
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/absolute_dirs.cmake)
+
+# The library as a subproject of a parent with a test, an install and a
+# target named like one of the library's tests, and no GoogleTest to find.
+foreach(via add_subdirectory FetchContent)
+  add_test(
+    NAME subproject.${via}
+    COMMAND
+      ${CMAKE_COMMAND} -DVIA=${via} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+      -DPARENT=${CMAKE_CURRENT_SOURCE_DIR}/parent
+      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/subproject/${via} -DGENERATOR=${CMAKE_GENERATOR}
+      "-DOPTIONS=${consumer_options}" -DSHARED=$<STREQUAL:${estate_type},SHARED_LIBRARY>
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/parent/check_parent.cmake)
+endforeach()

@@ -1,0 +1,92 @@
+# Builds the parent project with the library as its subproject, taken in
+# through VIA (add_subdirectory or FetchContent), and GoogleTest hidden from
+# it. Fails unless the parent's tests are its own alone, its install holds
+# nothing of the library's, the library is compiled at the parent's C++20,
+# the parent's BUILD_SHARED_LIBS decides the library's kind, and the library
+# adds no cache entry but ESTATE_* ones (and those that project() makes for
+# any project with a version, and FetchContent for what it fetches).
+#
+#   cmake -DVIA=<how> -DSOURCE_DIR=<library> -DPARENT=<tests/parent>
+#         -DWORK=<scratch dir> -DGENERATOR=<generator>
+#         -DOPTIONS=<configure options> -DSHARED=<0|1> -P check_parent.cmake
+cmake_minimum_required(VERSION 3.25)
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out
+                  ERROR_VARIABLE out)
+  if(NOT status EQUAL 0)
+    list(JOIN ARGN " " command)
+    message(FATAL_ERROR "failed (${status}): ${command}\n${out}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+# The names of the cache entries of the build tree `dir`.
+function(cache_names dir var)
+  file(STRINGS ${dir}/CMakeCache.txt lines REGEX "^[A-Za-z_][^:]*:[A-Z]+=")
+  list(TRANSFORM lines REPLACE ":.*" "")
+  set(${var} ${lines} PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${WORK})
+set(configure -S ${PARENT} -G ${GENERATOR} ${OPTIONS} -DBUILD_SHARED_LIBS=${SHARED}
+    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+    -DPARENT_ESTATE_SOURCE=${SOURCE_DIR})
+run(${CMAKE_COMMAND} ${configure} -B ${WORK}/alone -DPARENT_VIA=none)
+run(${CMAKE_COMMAND} ${configure} -B ${WORK}/build -DPARENT_VIA=${VIA})
+run(${CMAKE_COMMAND} --build ${WORK}/build)
+
+# The parent's tests, and its test passes.
+run(${CMAKE_CTEST_COMMAND} --test-dir ${WORK}/build -N)
+if(NOT out MATCHES "Test +#1: parent\\.date\n" OR NOT out MATCHES "Total Tests: 1\n")
+  message(FATAL_ERROR "the parent's tests are not its own alone:\n${out}")
+endif()
+message(STATUS "ctest -N:\n${out}")
+run(${CMAKE_CTEST_COMMAND} --test-dir ${WORK}/build --output-on-failure)
+
+# The parent's install: its program alone.
+run(${CMAKE_COMMAND} --install ${WORK}/build --prefix ${WORK}/prefix)
+file(STRINGS ${WORK}/build/install_manifest.txt installed)
+list(TRANSFORM installed REPLACE "^${WORK}/prefix/" "")
+if(NOT installed MATCHES "^bin/date_test(\\.exe)?$")
+  message(FATAL_ERROR "the parent's install holds more than its program: ${installed}")
+endif()
+message(STATUS "install manifest: ${installed}")
+
+# Every source of the library is compiled at C++20.
+file(READ ${WORK}/build/compile_commands.json commands)
+string(JSON count LENGTH "${commands}")
+math(EXPR last "${count} - 1")
+set(library_sources 0)
+foreach(i RANGE ${last})
+  string(JSON file GET "${commands}" ${i} file)
+  string(JSON command GET "${commands}" ${i} command)
+  if(file MATCHES "^${SOURCE_DIR}/")
+    math(EXPR library_sources "${library_sources} + 1")
+    if(NOT command MATCHES "-std=(c|gnu)\\+\\+20( |$)")
+      message(FATAL_ERROR "not compiled at C++20: ${command}")
+    endif()
+  endif()
+endforeach()
+if(library_sources EQUAL 0)
+  message(FATAL_ERROR "no source of the library was compiled")
+endif()
+message(STATUS "${library_sources} sources of the library compiled at C++20")
+
+# The kind of library, as the parent's BUILD_SHARED_LIBS has it.
+file(GLOB_RECURSE shared_objects ${WORK}/build/*libestate.so* ${WORK}/build/*libestate.dll)
+file(GLOB_RECURSE static_archives ${WORK}/build/*libestate.a)
+if(SHARED AND (NOT shared_objects OR static_archives))
+  message(FATAL_ERROR "BUILD_SHARED_LIBS=ON gave no shared library alone")
+elseif(NOT SHARED AND (shared_objects OR NOT static_archives))
+  message(FATAL_ERROR "BUILD_SHARED_LIBS=OFF gave no static library alone")
+endif()
+
+# The cache entries the library adds to the parent's.
+cache_names(${WORK}/alone before)
+cache_names(${WORK}/build after)
+list(REMOVE_ITEM after ${before})
+list(FILTER after EXCLUDE REGEX "^(ESTATE_|Estate_(SOURCE_DIR|BINARY_DIR|IS_TOP_LEVEL)$|CMAKE_PROJECT_VERSION|FETCHCONTENT_)")
+if(after)
+  message(FATAL_ERROR "the library made cache entries of the parent's: ${after}")
+endif()
