@@ -13,6 +13,19 @@ using estate::internal::TakeText;
 CException::CException(std::string strError, const CBasicClass* pSource)
     : m_strError(std::move(strError)), m_pSource(pSource) {}
 
+CException::CException(const CException& other) : CBasicClass(other) {
+  Copy(other);
+}
+
+CException& CException::operator=(const CException& other) {
+  if (&other != this) {
+    Copy(other);
+  }
+  return *this;
+}
+
+CException::~CException() = default;
+
 CException& CException::Copy(const CException& other) {
   m_strError = other.m_strError;
   m_pSource = other.m_pSource;

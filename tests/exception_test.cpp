@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "estate/domain/room.h"
 #include "tests/address_text.h"
@@ -110,6 +111,20 @@ TEST(Exception, CopyTakesMessageAndSource) {
   EXPECT_TRUE(copy.Equals(error));
   const CException constructed(error);
   EXPECT_EQ(constructed.GetDebugInfo(), error.GetDebugInfo());
+}
+
+// Moving copies: the source keeps its message and its source.
+TEST(Exception, MovingLeavesTheSourceAsItWas) {
+  const CRoom a(1, 1);
+  CException error("message", &a);
+  const std::string before = error.GetDebugInfo();
+  const CException constructed(std::move(error));
+  EXPECT_EQ(error.GetDebugInfo(), before);
+  EXPECT_TRUE(constructed.Equals(error));
+  CException assigned("other", nullptr);
+  assigned = std::move(error);
+  EXPECT_EQ(error.GetDebugInfo(), before);
+  EXPECT_TRUE(assigned.Equals(error));
 }
 
 TEST(Exception, CanBeCaughtAsTheBase) {

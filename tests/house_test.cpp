@@ -5,6 +5,7 @@
 #include <ctime>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "estate/domain/cash_office.h"
 #include "estate/domain/date.h"
@@ -200,6 +201,17 @@ TEST_F(HouseCopy, AssignmentAndCopyConstructionTakeEverything) {
   EXPECT_EQ(one_.GetDebugInfo(), three_.GetDebugInfo());
   const CHouse constructed(three_);
   EXPECT_EQ(constructed.GetDebugInfo(), three_.GetDebugInfo());
+}
+
+// Moving copies: the source keeps its date and every room.
+TEST_F(HouseCopy, MovingLeavesTheSourceAsItWas) {
+  const std::string before = three_.GetDebugInfo();
+  const CHouse constructed(std::move(three_));
+  EXPECT_EQ(constructed.GetDebugInfo(), before);
+  EXPECT_EQ(three_.GetDebugInfo(), before);
+  one_ = std::move(three_);
+  EXPECT_EQ(one_.GetDebugInfo(), before);
+  EXPECT_EQ(three_.GetDebugInfo(), before);
 }
 
 TEST_F(HouseCopy, AssignThroughTheBase) {

@@ -19,7 +19,7 @@ class ESTATE_EXPORT CBasicClass {
   virtual std::string ToString() const = 0;
 
   /// Returns a multi-line dump: a header line naming the class, then every
-  /// data member, each line ending with '\n'. Never consults IsValid().
+  /// data member, each line ending with a line feed. Never consults IsValid().
   virtual std::string GetDebugInfo() const = 0;
 
   /// Returns the class's own name, such as "CDate".
@@ -39,16 +39,13 @@ class ESTATE_EXPORT CBasicClass {
   virtual bool IsValid() const = 0;
 
  protected:
-  ///@{
-  /// The base holds no data. Copying and moving are the concrete classes'
-  /// business, and protected here, so that no object is sliced through a
-  /// base reference.
+  /// The base holds no data.
   CBasicClass() = default;
+  /// Copying is the concrete classes' business: protected here, so that no
+  /// object is sliced through a base reference.
   CBasicClass(const CBasicClass&) = default;
+  /// Protected, as the copy constructor is.
   CBasicClass& operator=(const CBasicClass&) = default;
-  CBasicClass(CBasicClass&&) = default;
-  CBasicClass& operator=(CBasicClass&&) = default;
-  ///@}
 };
 
 #endif  // ESTATE_CORE_BASIC_CLASS_H_

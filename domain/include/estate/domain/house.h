@@ -21,17 +21,13 @@ class ESTATE_EXPORT CHouse : public CBasicClass {
   CHouse();
   /// Founded on a copy of date, with no rooms.
   explicit CHouse(const CDate& date);
-  ///@{
-  /// Intentionally copyable: a copy has the other's date and copies of its
-  /// rooms. Copy assignment is Copy, so if a room cannot be allocated the
-  /// house is unchanged and std::bad_alloc reaches the caller. A house moved
-  /// from is valid, with unspecified rooms.
+  /// Intentionally copyable, and never moved from: a copy has the other's
+  /// date and copies of its rooms, and the source keeps its rooms, also when
+  /// it is an rvalue. Assignment is Copy, so if a room cannot be allocated
+  /// the house is unchanged and std::bad_alloc reaches the caller.
   CHouse(const CHouse& other) = default;
-  CHouse(CHouse&& other) noexcept = default;
   CHouse& operator=(const CHouse& other);
-  CHouse& operator=(CHouse&& other) noexcept = default;
   ~CHouse() override;
-  ///@}
 
   /// Appends a plain copy of room and returns true, unless room is invalid
   /// under its own class's rules or equals a stored room, which returns false.

@@ -8,14 +8,21 @@
 
 /// The library's one exception type: a message and the object it concerns.
 /// The source is referred to, not owned; an error object without a source is
-/// invalid and renders as the empty string. Intentionally copyable: a copy
-/// shares the source.
+/// invalid and renders as the empty string.
 class ESTATE_EXPORT CException : public CBasicClass {
  public:
   /// REQUIRES: pSource, when not null, outlives every use of this object's
   /// text, and is neither this object nor an error object whose sources lead
   /// back to it.
   CException(std::string strError, const CBasicClass* pSource);
+  /// Intentionally copyable, and never moved from: a copy (by Copy) has the
+  /// other's message and shares its source, and the source keeps its
+  /// message, also when it is an rvalue. This is how a thrown error object
+  /// is copied.
+  CException(const CException& other);
+  /// Copy.
+  CException& operator=(const CException& other);
+  ~CException() override;
 
   /// Copies the message and the source pointer; returns the receiver.
   CException& Copy(const CException& other);
@@ -35,7 +42,7 @@ class ESTATE_EXPORT CException : public CBasicClass {
 
  private:
   std::string m_strError;
-  const CBasicClass* m_pSource;
+  const CBasicClass* m_pSource = nullptr;
 };
 
 #endif  // ESTATE_ERRORS_EXCEPTION_H_
