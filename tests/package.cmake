@@ -95,3 +95,26 @@ foreach(via add_subdirectory FetchContent)
       "-DOPTIONS=${consumer_options}" -DSHARED=$<STREQUAL:${estate_type},SHARED_LIBRARY>
       -P ${CMAKE_CURRENT_SOURCE_DIR}/parent/check_parent.cmake)
 endforeach()
+
+# The examples, built as a user's project against the installed package;
+# each one's whole output is checked.
+if(ESTATE_BUILD_EXAMPLES)
+  set(examples_build ${CMAKE_CURRENT_BINARY_DIR}/package/examples)
+  add_test(
+    NAME examples.build
+    COMMAND
+      ${CMAKE_CTEST_COMMAND} --build-and-test ${PROJECT_SOURCE_DIR}/examples ${examples_build}
+      --build-generator ${CMAKE_GENERATOR} --build-options ${consumer_options}
+      -DCMAKE_PREFIX_PATH=${package_prefix} -DEstate_DIR=${package_libdir}/cmake/Estate)
+  set_tests_properties(examples.build PROPERTIES FIXTURES_REQUIRED package
+                                                 FIXTURES_SETUP examples)
+  foreach(example house_of_rooms type_tests error_object)
+    add_test(
+      NAME examples.${example}
+      COMMAND
+        ${CMAKE_COMMAND} -DPROGRAM=${examples_build}/${example}${CMAKE_EXECUTABLE_SUFFIX}
+        -DEXPECTED=${PROJECT_SOURCE_DIR}/examples/${example}.expected
+        "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" -P ${CMAKE_CURRENT_SOURCE_DIR}/compare_output.cmake)
+    set_tests_properties(examples.${example} PROPERTIES FIXTURES_REQUIRED examples)
+  endforeach()
+endif()

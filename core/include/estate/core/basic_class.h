@@ -1,6 +1,9 @@
 #ifndef ESTATE_CORE_BASIC_CLASS_H_
 #define ESTATE_CORE_BASIC_CLASS_H_
 
+/// \file
+/// The object protocol that every class of the library follows.
+
 #include <string>
 
 #include "estate/core/export.h"
@@ -8,7 +11,11 @@
 /// The abstract base of every object of the library. It holds no data; it
 /// fixes the six operations every object offers, in this order. Concrete
 /// classes implement all of them and add a typed Copy and Equals, which
-/// Assign and IsEqual call after a run-time type test.
+/// Assign and IsEqual call after a run-time type test (dynamic_cast), so the
+/// library and every program that passes it objects of its own classes are
+/// built with RTTI. The library's objects hold standard library types, so
+/// the library and its users are built against the same standard library
+/// with the same ABI settings (no -D_GLIBCXX_DEBUG on one side alone).
 class ESTATE_EXPORT CBasicClass {
  public:
   /// Every object can be destroyed through a CBasicClass pointer.

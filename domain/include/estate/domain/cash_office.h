@@ -1,6 +1,9 @@
 #ifndef ESTATE_DOMAIN_CASH_OFFICE_H_
 #define ESTATE_DOMAIN_CASH_OFFICE_H_
 
+/// \file
+/// The cash office, a room with a counter.
+
 #include <string>
 
 #include "estate/core/export.h"
@@ -19,6 +22,7 @@ class ESTATE_EXPORT CCashOffice : public CRoom {
   std::string ToString() const override;
   /// The room's dump, then the cash office's own two lines.
   std::string GetDebugInfo() const override;
+  /// Returns "CCashOffice".
   std::string GetClassName() const override;
   /// Refuses a plain room: only a cash office passes the type test.
   bool Assign(const CBasicClass* pOther) override;

@@ -2,7 +2,7 @@
 #define ESTATE_DOMAIN_DATE_H_
 
 /// \file
-/// CDate, and the free functions of the clock and the calendar beside it.
+/// The date with a time of day, and the clock and calendar functions it uses.
 
 #include <string>
 
@@ -11,7 +11,10 @@
 
 /// Stores the current local date and time in the six parts: the month counts
 /// from 1 and the year in full. When the clock cannot be read or converted,
-/// all six parts are 0, which is no valid date.
+/// all six parts are 0, which is no valid date. It reads the time-zone
+/// setting (TZ) at each call through the C library's tzset, whose internal
+/// lock ThreadSanitizer cannot see: a program run under it with several
+/// threads reading the clock needs the suppression race:tzset_internal.
 ESTATE_EXPORT void ReadLocalTime(unsigned* pDay, unsigned* pMonth,
                                  unsigned* pYear, unsigned* pHour,
                                  unsigned* pMinute, unsigned* pSecond);
@@ -38,6 +41,7 @@ class ESTATE_EXPORT CDate : public CBasicClass {
   /// "DD.MM.YYYY - hh:mm:ss", without a line end; the year is not padded.
   std::string ToString() const override;
   std::string GetDebugInfo() const override;
+  /// Returns "CDate".
   std::string GetClassName() const override;
   bool Assign(const CBasicClass* pOther) override;
   /// Unlike other objects, a date compared with itself is equal.

@@ -1,6 +1,9 @@
 #ifndef ESTATE_DOMAIN_HOUSE_H_
 #define ESTATE_DOMAIN_HOUSE_H_
 
+/// \file
+/// The house, which holds distinct rooms.
+
 #include <list>
 #include <string>
 
@@ -26,6 +29,7 @@ class ESTATE_EXPORT CHouse : public CBasicClass {
   /// it is an rvalue. Assignment is Copy, so if a room cannot be allocated
   /// the house is unchanged and std::bad_alloc reaches the caller.
   CHouse(const CHouse& other) = default;
+  /// Copy.
   CHouse& operator=(const CHouse& other);
   ~CHouse() override;
 
@@ -33,8 +37,10 @@ class ESTATE_EXPORT CHouse : public CBasicClass {
   /// under its own class's rules or equals a stored room, which returns false.
   /// Throws CException, with the house as its source, when the house holds
   /// more rooms than its limit (357,913,941); a house at the limit still takes
-  /// one more. If a room cannot be allocated, the house is unchanged and
-  /// std::bad_alloc reaches the caller.
+  /// one more. CRoom's own rules allow 10,000 distinct valid rooms (numbers
+  /// and areas 1..100), so only rooms of a derived class with looser rules
+  /// can reach the limit. If a room cannot be allocated, the house is unchanged
+  /// and std::bad_alloc reaches the caller.
   bool Insert(const CRoom& room);
   /// Returns true iff a stored room Equals room.
   bool Find(const CRoom& room) const noexcept;
@@ -51,6 +57,7 @@ class ESTATE_EXPORT CHouse : public CBasicClass {
   /// three blanks and followed by an empty line.
   std::string ToString() const override;
   std::string GetDebugInfo() const override;
+  /// Returns "CHouse".
   std::string GetClassName() const override;
   bool Assign(const CBasicClass* pOther) override;
   bool IsEqual(const CBasicClass* pOther) const override;

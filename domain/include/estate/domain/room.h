@@ -1,6 +1,9 @@
 #ifndef ESTATE_DOMAIN_ROOM_H_
 #define ESTATE_DOMAIN_ROOM_H_
 
+/// \file
+/// The room, the element of a house.
+
 #include <string>
 
 #include "estate/core/basic_class.h"
@@ -34,6 +37,7 @@ class ESTATE_EXPORT CRoom : public CBasicClass {
   /// "Room no. N covers an area of A square feet." and a line end.
   std::string ToString() const override;
   std::string GetDebugInfo() const override;
+  /// Returns "CRoom".
   std::string GetClassName() const override;
   bool Assign(const CBasicClass* pOther) override;
   bool IsEqual(const CBasicClass* pOther) const override;

@@ -1,6 +1,9 @@
 #ifndef ESTATE_ERRORS_EXCEPTION_H_
 #define ESTATE_ERRORS_EXCEPTION_H_
 
+/// \file
+/// The error object, the one type the library throws.
+
 #include <string>
 
 #include "estate/core/basic_class.h"
@@ -8,12 +11,14 @@
 
 /// The library's one exception type: a message and the object it concerns.
 /// The source is referred to, not owned; an error object without a source is
-/// invalid and renders as the empty string.
+/// invalid and renders as the empty string. It is a CBasicClass and no
+/// std::exception: catch it as CException or CBasicClass, since
+/// catch (const std::exception&) misses it.
 class ESTATE_EXPORT CException : public CBasicClass {
  public:
   /// REQUIRES: pSource, when not null, outlives every use of this object's
-  /// text, and is neither this object nor an error object whose sources lead
-  /// back to it.
+  /// text, also of a thrown copy in a handler, and is neither this object
+  /// nor an error object whose sources lead back to it.
   CException(std::string strError, const CBasicClass* pSource);
   /// Intentionally copyable, and never moved from: a copy (by Copy) has the
   /// other's message and shares its source, and the source keeps its
@@ -34,6 +39,7 @@ class ESTATE_EXPORT CException : public CBasicClass {
   std::string ToString() const override;
   /// Shows the source as its address in upper-case hexadecimal.
   std::string GetDebugInfo() const override;
+  /// Returns "CException".
   std::string GetClassName() const override;
   bool Assign(const CBasicClass* pOther) override;
   bool IsEqual(const CBasicClass* pOther) const override;

@@ -1,0 +1,10 @@
+// Every public header, as a consumer includes them. The test suite compiles
+// this with clang's -Weverything -Werror (less the C++98 compatibility and
+// padding warnings), so that no header warns in a strict consumer's build.
+#include "estate/core/basic_class.h"
+#include "estate/core/export.h"
+#include "estate/domain/cash_office.h"
+#include "estate/domain/date.h"
+#include "estate/domain/house.h"
+#include "estate/domain/room.h"
+#include "estate/errors/exception.h"
