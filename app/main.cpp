@@ -1,5 +1,11 @@
 // Builds a few sample objects, fills and copies a house, and writes the
 // houses' texts and a last comparison to standard output.
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+#include <cstdio>
 #include <iostream>
 
 #include "estate/domain/cash_office.h"
@@ -7,6 +13,11 @@
 #include "estate/domain/house.h"
 
 int main() {
+#ifdef _WIN32
+  // Each line ends in a line feed alone, the same bytes as everywhere else:
+  // standard output is in text mode there, which would add a carriage return.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   const CDate date(27, 12, 1978, 0, 0, 0);
   const CCashOffice firstOffice(10, 20, 1);
   const CCashOffice secondOffice(11, 21, 2);

@@ -16,17 +16,33 @@ void ReadLocalTime(unsigned* pDay, unsigned* pMonth, unsigned* pYear,
                                         pHour, pMinute, pSecond);
 }
 
+namespace {
+
+// Breaks the reading down into local time, as the time-zone setting in force
+// now has it; false when it cannot be converted. Unlike localtime, the
+// reentrant forms need not read the setting, which the program may have
+// changed since the last reading, so it is read first.
+bool ToLocalParts(std::time_t reading, std::tm* pParts) {
+#ifdef _WIN32
+  // The Windows C runtime: the arguments swapped, an error number returned.
+  _tzset();
+  return localtime_s(pParts, &reading) == 0;
+#else
+  tzset();
+  return localtime_r(&reading, pParts) != nullptr;
+#endif
+}
+
+}  // namespace
+
 namespace estate::internal {
 
 void ConvertClockReading(std::time_t reading, unsigned* pDay, unsigned* pMonth,
                          unsigned* pYear, unsigned* pHour, unsigned* pMinute,
                          unsigned* pSecond) {
-  // Unlike localtime, localtime_r need not read the time-zone setting, which
-  // the program may have changed since the last reading.
-  tzset();
   std::tm parts{};
   if (reading == static_cast<std::time_t>(-1) ||
-      localtime_r(&reading, &parts) == nullptr) {
+      !ToLocalParts(reading, &parts)) {
     *pDay = *pMonth = *pYear = *pHour = *pMinute = *pSecond = 0;
     return;
   }

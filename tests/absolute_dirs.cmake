@@ -4,7 +4,8 @@
 #
 #   cmake <the options of pkg_config_build.cmake but PC_DIR and OUTPUT>
 #         -DSOURCE_DIR=<library> -DWORK=<scratch dir> -DGENERATOR=<generator>
-#         -DOPTIONS=<configure options> -DSHARED=<0|1> -P absolute_dirs.cmake
+#         -DOPTIONS=<configure options> -DSHARED=<0|1> [-DEXE_SUFFIX=<.exe>]
+#         -P absolute_dirs.cmake
 #
 # CMake refuses an installed include directory inside the source tree, which
 # holds the presets' build trees, so the package goes to the system's
@@ -39,6 +40,6 @@ run(${CMAKE_COMMAND} --build ${WORK}/build)
 run(${CMAKE_COMMAND} --install ${WORK}/build)
 
 set(PC_DIR ${libdir}/pkgconfig)
-set(OUTPUT ${WORK}/consumer)
+set(OUTPUT ${WORK}/consumer${EXE_SUFFIX})
 include(${CMAKE_CURRENT_LIST_DIR}/consumer/pkg_config_build.cmake)
 file(REMOVE_RECURSE ${outside})

@@ -38,15 +38,35 @@ bool NextFails() {
   return nIndex == g_nFailAt || (g_bFailOnward && nIndex > g_nFailAt);
 }
 
+// A block of the C heap of nBytes aligned to nAlign, or null.
+void* HeapBlock(std::size_t nBytes, std::size_t nAlign) {
+  if (nAlign <= alignof(std::max_align_t)) {
+    return std::malloc(nBytes);
+  }
+#ifdef _WIN32
+  return _aligned_malloc(nBytes, nAlign);
+#else
+  void* p = nullptr;
+  return posix_memalign(&p, nAlign, nBytes) == 0 ? p : nullptr;
+#endif
+}
+
+// Frees a block that HeapBlock gave for the alignment nAlign.
+void FreeHeapBlock(void* p, std::size_t nAlign) {
+#ifdef _WIN32
+  if (nAlign > alignof(std::max_align_t)) {
+    _aligned_free(p);
+    return;
+  }
+#else
+  static_cast<void>(nAlign);
+#endif
+  std::free(p);
+}
+
 // Allocates from the C heap, counting the live blocks.
 void* AllocateBlock(std::size_t nSize, std::size_t nAlign) {
-  void* p = nullptr;
-  const std::size_t nBytes = nSize == 0 ? 1 : nSize;
-  if (nAlign <= alignof(std::max_align_t)) {
-    p = std::malloc(nBytes);
-  } else if (posix_memalign(&p, nAlign, nBytes) != 0) {
-    p = nullptr;
-  }
+  void* p = HeapBlock(nSize == 0 ? 1 : nSize, nAlign);
   if (p == nullptr) {
     throw std::bad_alloc();
   }
@@ -77,10 +97,10 @@ void* AllocateOrNull(std::size_t nSize, std::size_t nAlign) noexcept {
   }
 }
 
-void Release(void* p) noexcept {
+void Release(void* p, std::size_t nAlign = 0) noexcept {
   if (p != nullptr) {
     --g_nLive;
-    std::free(p);
+    FreeHeapBlock(p, nAlign);
   }
 }
 
@@ -129,21 +149,25 @@ void operator delete(void* p, std::size_t) noexcept { Release(p); }
 void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
-void operator delete(void* p, std::align_val_t) noexcept { Release(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { Release(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-  Release(p);
+void operator delete(void* p, std::align_val_t a) noexcept {
+  Release(p, static_cast<std::size_t>(a));
 }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-  Release(p);
+void operator delete[](void* p, std::align_val_t a) noexcept {
+  Release(p, static_cast<std::size_t>(a));
 }
-void operator delete(void* p, std::align_val_t,
+void operator delete(void* p, std::size_t, std::align_val_t a) noexcept {
+  Release(p, static_cast<std::size_t>(a));
+}
+void operator delete[](void* p, std::size_t, std::align_val_t a) noexcept {
+  Release(p, static_cast<std::size_t>(a));
+}
+void operator delete(void* p, std::align_val_t a,
                      const std::nothrow_t&) noexcept {
-  Release(p);
+  Release(p, static_cast<std::size_t>(a));
 }
-void operator delete[](void* p, std::align_val_t,
+void operator delete[](void* p, std::align_val_t a,
                        const std::nothrow_t&) noexcept {
-  Release(p);
+  Release(p, static_cast<std::size_t>(a));
 }
 
 namespace {
@@ -297,9 +321,43 @@ long AllocationsDuring(const std::function<bool()>& check, bool& result) {
   return g_nNext;
 }
 
+// Whether the allocation functions above see the allocations of both the
+// library and the C++ runtime. On Windows a DLL, the library's or the C++
+// runtime's, allocates with the functions it was linked with, never with a
+// program's replacements; elsewhere the replacements reach every part.
+bool ReplacementsReachEverything() {
+  const std::string text(64, 'x');  // longer than a short string's buffer
+  std::string copy;
+  CHouse house(kFounded);
+  const FailingAllocations counting(std::numeric_limits<long>::max(), false);
+  copy = text;  // the C++ runtime's own code
+  const long nRuntime = g_nNext;
+  house.Insert(CRoom(1, 1));  // the library's
+  return nRuntime > 0 && g_nNext > nRuntime;
+}
+
+// Runs only where the replacements reach everything: on Windows, where the
+// library and the C++ runtime are linked statically.
+class ReachedAllocations : public ::testing::Test {
+ protected:
+  void SetUp() override {
+#ifdef _WIN32
+    if (!ReplacementsReachEverything()) {
+      GTEST_SKIP() << "this program's operator new does not reach the "
+                      "allocations of a DLL (the library's or the C++ "
+                      "runtime's) on Windows: link both statically";
+    }
+#else
+    ASSERT_TRUE(ReplacementsReachEverything());
+#endif
+  }
+};
+class Allocation : public ReachedAllocations {};
+class AllocationFailure : public ReachedAllocations {};
+
 // The checks of a house neither allocate nor throw, however many rooms it
 // holds.
-TEST(Allocation, HouseChecksAllocateNothing) {
+TEST_F(Allocation, HouseChecksAllocateNothing) {
   CHouse full(kFounded);
   for (int number = 1; number <= 100; ++number) {
     for (int area = 1; area <= 100; ++area) {
@@ -330,14 +388,14 @@ TEST(Allocation, HouseChecksAllocateNothing) {
   }
 }
 
-TEST(AllocationFailure, FailingOneAllocationLeavesEverythingIntact) {
+TEST_F(AllocationFailure, FailingOneAllocationLeavesEverythingIntact) {
   for (const Operation& op : Operations()) {
     std::cout << op.label << ": " << Sweep(op, false) << " fault points\n";
   }
 }
 
-TEST(AllocationFailure,
-     FailingEveryAllocationFromTheNthOnLeavesEverythingIntact) {
+TEST_F(AllocationFailure,
+       FailingEveryAllocationFromTheNthOnLeavesEverythingIntact) {
   for (const Operation& op : Operations()) {
     std::cout << op.label << ": " << Sweep(op, true) << " fault points\n";
   }

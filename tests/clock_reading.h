@@ -12,9 +12,20 @@ inline std::string TextOf(const std::tm& parts) {
   return text;
 }
 
-// The local time of t. localtime reads the time-zone setting afresh at each
-// call.
+// Has the C library read the time-zone setting (TZ) again.
+inline void ReadTimeZoneSetting() {
+#ifdef _WIN32
+  _tzset();
+#else
+  tzset();
+#endif
+}
+
+// The local time of t, as the time-zone setting in force now has it: the
+// setting is read first, as the Windows C runtime's localtime reads it once
+// only.
 inline std::string LocalText(std::time_t t) {
+  ReadTimeZoneSetting();
   return TextOf(*std::localtime(&t));
 }
 

@@ -161,6 +161,15 @@ CDate Converted(std::time_t reading) {
   return CDate(d, mo, y, h, mi, s);
 }
 
+// The text of the reading -2, just before the clock's failure value: an
+// ordinary reading. The Windows C runtime converts no time before 1970, which
+// gives the zero date there, as any reading that cannot be converted does.
+#ifdef _WIN32
+constexpr const char* kJustBefore1970 = "";
+#else
+constexpr const char* kJustBefore1970 = "31.12.1969 - 23:59:58";
+#endif
+
 TEST(Date, ConvertsToLocalTimeOfTheZone) {
   static const struct {
     const char* zone;
@@ -168,12 +177,11 @@ TEST(Date, ConvertsToLocalTimeOfTheZone) {
     const char* text;
   } cases[] = {
       // 2001-09-09 01:46:40 UTC.
-      {"UTC", 1000000000, "09.09.2001 - 01:46:40"},
-      {"Asia/Kathmandu", 1000000000, "09.09.2001 - 07:31:40"},    // UTC+05:45
-      {"America/New_York", 1000000000, "08.09.2001 - 21:46:40"},  // UTC-04:00
-      {"UTC", 0, "01.01.1970 - 00:00:00"},
-      // Just before the clock's failure value: an ordinary reading.
-      {"UTC", -2, "31.12.1969 - 23:59:58"},
+      {"UTC0", 1000000000, "09.09.2001 - 01:46:40"},
+      {"NPT-5:45", 1000000000, "09.09.2001 - 07:31:40"},  // UTC+05:45
+      {"EST5", 1000000000, "08.09.2001 - 20:46:40"},      // UTC-05:00
+      {"UTC0", 0, "01.01.1970 - 00:00:00"},
+      {"UTC0", -2, kJustBefore1970},
   };
   for (const auto& c : cases) {
     const ScopedTimeZone zone(c.zone);
@@ -200,7 +208,7 @@ TEST(Date, UnreadableClockGivesTheInvalidZeroDate) {
 }
 
 TEST(Date, DefaultIsTheCurrentLocalTime) {
-  const ScopedTimeZone zone("Asia/Kathmandu");
+  const ScopedTimeZone zone("NPT-5:45");
   const std::time_t before = std::time(nullptr);
   const CDate now;
   const std::time_t after = std::time(nullptr);
@@ -209,9 +217,9 @@ TEST(Date, DefaultIsTheCurrentLocalTime) {
 }
 
 TEST(Date, ClockReadsTheTimeZoneInForceAtEachReading) {
-  const ScopedTimeZone zone("UTC");
+  const ScopedTimeZone zone("UTC0");
   // The program changes its zone and tells the C library nothing more.
-  setenv("TZ", "Asia/Kathmandu", 1);
+  PutTimeZoneSetting("NPT-5:45");
   const std::time_t before = std::time(nullptr);
   const CDate now;
   const std::time_t after = std::time(nullptr);

@@ -4,10 +4,19 @@
 // build it is started through the emulator, ESTATE_DEMO_EMULATOR.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <io.h>
+#include <process.h>
+#include <sys/stat.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -22,7 +31,9 @@
 namespace {
 
 struct DemoRun {
-  int status = -1;
+  bool started = false;
+  bool exited = false;  // ended by itself, not by a signal
+  int code = -1;        // its exit code, once it has exited
   std::string out;
   std::string err;
 };
@@ -47,18 +58,61 @@ std::vector<std::string> DemoCommand() {
   return command;
 }
 
-// Runs the program with TZ=tz, and the sanitizers' settings when they are
-// set, as its whole environment.
-DemoRun RunDemo(const std::string& tz) {
-  char dirTemplate[] = "/tmp/estate-demo-XXXXXX";
-  const char* dir = mkdtemp(dirTemplate);
-  if (dir == nullptr) {
-    ADD_FAILURE() << "mkdtemp failed";
-    return {};
-  }
-  const std::string outPath = std::string(dir) + "/out";
-  const std::string errPath = std::string(dir) + "/err";
+#ifdef _WIN32
 
+// Points descriptor fd at the file `path` opened with `flags`; returns a
+// copy of what it pointed at before, for RestoreDescriptor.
+int RedirectDescriptor(int fd, const std::string& path, int flags) {
+  const int saved = _dup(fd);
+  const int file = _open(path.c_str(), flags | _O_BINARY, _S_IREAD | _S_IWRITE);
+  _dup2(file, fd);
+  _close(file);
+  return saved;
+}
+
+void RestoreDescriptor(int fd, int saved) {
+  _dup2(saved, fd);
+  _close(saved);
+}
+
+// Starts the program and waits for it. It inherits this process's standard
+// descriptors, which point at the files while it starts. Each word is
+// quoted, as the command line is the words joined.
+void Run(std::vector<std::string> command, std::vector<char*>& envp,
+         const std::string& outPath, const std::string& errPath,
+         DemoRun* pRun) {
+  std::vector<std::string> quoted;
+  for (const std::string& word : command) {
+    quoted.push_back('"' + word + '"');
+  }
+  std::vector<char*> argv;
+  for (std::string& word : quoted) {
+    argv.push_back(word.data());
+  }
+  argv.push_back(nullptr);
+  std::fflush(nullptr);
+  const int in = RedirectDescriptor(0, "NUL", _O_RDONLY);
+  const int out =
+      RedirectDescriptor(1, outPath, _O_WRONLY | _O_CREAT | _O_TRUNC);
+  const int err =
+      RedirectDescriptor(2, errPath, _O_WRONLY | _O_CREAT | _O_TRUNC);
+  const intptr_t code =
+      _spawnve(_P_WAIT, command[0].c_str(), argv.data(), envp.data());
+  RestoreDescriptor(2, err);
+  RestoreDescriptor(1, out);
+  RestoreDescriptor(0, in);
+  pRun->started = code != -1;
+  pRun->exited = pRun->started;  // Windows has no signals that end a program
+  pRun->code = static_cast<int>(code);
+}
+
+#else
+
+// Starts the program with its standard input empty and its output and
+// error written to the files, and waits for it.
+void Run(std::vector<std::string> command, std::vector<char*>& envp,
+         const std::string& outPath, const std::string& errPath,
+         DemoRun* pRun) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null",
@@ -67,9 +121,38 @@ DemoRun RunDemo(const std::string& tz) {
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<std::string> command = DemoCommand();
-  // The time zone, and the sanitizers' settings when the tests run under
-  // them, are the whole environment.
+  std::vector<char*> argv;
+  for (std::string& word : command) {
+    argv.push_back(word.data());
+  }
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  int status = 0;
+  pRun->started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(),
+                               envp.data()) == 0 &&
+                  waitpid(pid, &status, 0) == pid;
+  posix_spawn_file_actions_destroy(&actions);
+  pRun->exited = pRun->started && WIFEXITED(status);
+  pRun->code = pRun->exited ? WEXITSTATUS(status) : -1;
+}
+
+#endif
+
+// Runs the program with TZ=tz, and the sanitizers' settings when they are
+// set, as its whole environment. Its output goes to files in this build's
+// test folder, named after this process, which may run beside another test
+// of the program.
+DemoRun RunDemo(const std::string& tz) {
+#ifdef _WIN32
+  const int self = _getpid();
+#else
+  const int self = static_cast<int>(getpid());
+#endif
+  const std::string base =
+      std::string(ESTATE_DEMO_WORK_DIR) + "/demo-" + std::to_string(self);
+  const std::string outPath = base + ".out";
+  const std::string errPath = base + ".err";
+
   std::vector<std::string> settings = {"TZ=" + tz};
   for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
     if (const char* value = std::getenv(name)) {
@@ -81,27 +164,17 @@ DemoRun RunDemo(const std::string& tz) {
     envp.push_back(setting.data());
   }
   envp.push_back(nullptr);
-  std::vector<char*> argv;
-  for (std::string& word : command) {
-    argv.push_back(word.data());
-  }
-  argv.push_back(nullptr);
 
   DemoRun run;
-  pid_t pid = 0;
-  const int spawned =
-      posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
+  const std::vector<std::string> command = DemoCommand();
+  Run(command, envp, outPath, errPath, &run);
+  if (!run.started) {
     ADD_FAILURE() << "cannot start " << command.back();
-  } else if (waitpid(pid, &run.status, 0) != pid) {
-    ADD_FAILURE() << "waitpid failed";
   }
   run.out = ReadFile(outPath);
   run.err = ReadFile(errPath);
   std::remove(outPath.c_str());
   std::remove(errPath.c_str());
-  rmdir(dir);
   return run;
 }
 
@@ -131,8 +204,8 @@ TEST_P(Demo, WritesTheTwentyLines) {
   const DemoRun run = RunDemo(GetParam());
   const std::time_t after = std::time(nullptr);
 
-  ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
-  EXPECT_EQ(WEXITSTATUS(run.status), 0);
+  ASSERT_TRUE(run.exited);
+  EXPECT_EQ(run.code, 0);
   EXPECT_EQ(run.err, "");
 
   const auto expected = [](std::time_t t) {
@@ -143,13 +216,17 @@ TEST_P(Demo, WritesTheTwentyLines) {
   EXPECT_EQ(run.out, ExpectedAtSomeSecond(run.out, before, after, expected));
 }
 
+// Zones in the POSIX form: UTC, UTC+05:45, and UTC-03:30 with daylight
+// saving time.
 INSTANTIATE_TEST_SUITE_P(TimeZones, Demo,
-                         ::testing::Values("UTC", "Asia/Kathmandu",
-                                           "America/St_Johns"),
+                         ::testing::Values("UTC0", "NPT-5:45", "NST3:30NDT"),
                          [](const ::testing::TestParamInfo<const char*>& zone) {
                            std::string name = zone.param;
                            for (char& c : name) {
-                             if (c == '/') c = '_';
+                             if (std::isalnum(static_cast<unsigned char>(c)) ==
+                                 0) {
+                               c = '_';
+                             }
                            }
                            return name;
                          });

@@ -267,7 +267,7 @@ std::string HeaderAt(std::time_t t) {
 }
 
 TEST(House, DefaultHouseIsFoundedNow) {
-  const ScopedTimeZone zone("America/St_Johns");
+  const ScopedTimeZone zone("NST3:30NDT");
   const std::time_t before = std::time(nullptr);
   const CHouse house;
   const std::time_t after = std::time(nullptr);

@@ -13,7 +13,8 @@ if(ESTATE_BUILD_DEMO)
   set_tests_properties(
     package.program
     PROPERTIES FIXTURES_REQUIRED package
-               ENVIRONMENT ESTATE_DEMO_PROGRAM=${package_prefix}/${CMAKE_INSTALL_BINDIR}/estate_demo)
+               ENVIRONMENT
+               ESTATE_DEMO_PROGRAM=${package_prefix}/${CMAKE_INSTALL_BINDIR}/estate_demo${CMAKE_EXECUTABLE_SUFFIX})
 endif()
 
 # What a consumer's build is given: this build's compiler and flags, and on a
@@ -37,23 +38,36 @@ add_test(
     --test-command ${CMAKE_CTEST_COMMAND} --output-on-failure)
 set_tests_properties(package.consumer PROPERTIES FIXTURES_REQUIRED package)
 
+# The emulator's words as one argument of a list of them.
+list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "$<SEMICOLON>" emulator)
 find_program(PKG_CONFIG_EXECUTABLE NAMES pkg-config pkgconf REQUIRED)
 set(pkg_config_test
     ${CMAKE_COMMAND} -DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE} -DCXX=${CMAKE_CXX_COMPILER}
-    "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/consumer/main.cpp
-    "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}")
+    "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINK_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
+    -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/consumer/main.cpp -DEMULATOR=${emulator}
+    -DWINDOWS=${WIN32})
 add_test(
   NAME package.pkg_config
-  COMMAND ${pkg_config_test} -DPC_DIR=${package_libdir}/pkgconfig
-          -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/package/pkg_config_consumer
-          -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/pkg_config_build.cmake)
+  COMMAND
+    ${pkg_config_test} -DPC_DIR=${package_libdir}/pkgconfig
+    -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/package/pkg_config_consumer${CMAKE_EXECUTABLE_SUFFIX}
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/pkg_config_build.cmake)
 set_tests_properties(package.pkg_config PROPERTIES FIXTURES_REQUIRED package)
 
+# A DLL is installed with the programs, its import library with the others.
+set(dll 0)
+set(library_dir ${package_libdir})
+if(WIN32 AND estate_type STREQUAL "SHARED_LIBRARY")
+  set(dll 1)
+  set(library_dir ${package_prefix}/${CMAKE_INSTALL_BINDIR})
+endif()
 add_test(
   NAME package.symbols
   COMMAND
-    ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=${package_libdir}/$<TARGET_FILE_NAME:estate>
-    -DSHARED=$<STREQUAL:${estate_type},SHARED_LIBRARY> -P ${CMAKE_CURRENT_SOURCE_DIR}/check_symbols.cmake)
+    ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DOBJDUMP=${CMAKE_OBJDUMP}
+    -DLIBRARY=${library_dir}/$<TARGET_FILE_NAME:estate>
+    -DSHARED=$<STREQUAL:${estate_type},SHARED_LIBRARY> -DDLL=${dll}
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/check_symbols.cmake)
 set_tests_properties(package.symbols PROPERTIES FIXTURES_REQUIRED package)
 
 # A consumer that builds with Meson, once through pkg-config and once through
@@ -80,7 +94,7 @@ add_test(
   COMMAND
     ${pkg_config_test} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK=${absolute_dirs}
     -DGENERATOR=${CMAKE_GENERATOR} "-DOPTIONS=${consumer_options}"
-    -DSHARED=$<STREQUAL:${estate_type},SHARED_LIBRARY>
+    -DSHARED=$<STREQUAL:${estate_type},SHARED_LIBRARY> -DEXE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/absolute_dirs.cmake)
 
 # The library as a subproject of a parent with a test, an install and a
@@ -114,7 +128,8 @@ if(ESTATE_BUILD_EXAMPLES)
       COMMAND
         ${CMAKE_COMMAND} -DPROGRAM=${examples_build}/${example}${CMAKE_EXECUTABLE_SUFFIX}
         -DEXPECTED=${PROJECT_SOURCE_DIR}/examples/${example}.expected
-        "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" -P ${CMAKE_CURRENT_SOURCE_DIR}/compare_output.cmake)
+        -DOUTPUT=${examples_build}/${example}.out -DEMULATOR=${emulator} -DCRLF=${WIN32}
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/compare_output.cmake)
     set_tests_properties(examples.${example} PROPERTIES FIXTURES_REQUIRED examples)
   endforeach()
 endif()

@@ -2,8 +2,10 @@
 # the flags that pkg-config gives for the installed package, then runs it.
 #
 #   cmake -DPKG_CONFIG=<pkg-config> -DPC_DIR=<dir of estate.pc>
-#         -DCXX=<compiler> -DCXX_FLAGS=<flags> -DSOURCE=<main.cpp>
-#         -DOUTPUT=<program> [-DEMULATOR=<cmd;args>] -P pkg_config_build.cmake
+#         -DCXX=<compiler> -DCXX_FLAGS=<flags> -DLINK_FLAGS=<flags>
+#         -DSOURCE=<main.cpp>
+#         -DOUTPUT=<program> [-DEMULATOR=<cmd;args>] [-DWINDOWS=1]
+#         -P pkg_config_build.cmake
 #
 # The kind of library installed (static or shared) decides the flags: a
 # static install's estate.pc carries -DESTATE_STATIC.
@@ -27,13 +29,23 @@ separate_arguments(flags UNIX_COMMAND "${out}")
 run(${PKG_CONFIG} --variable=libdir estate)
 set(libdir ${out})
 separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
+separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
 
 # The consumer's own folders stay on the include path, as in its CMake build.
 get_filename_component(source_dir ${SOURCE} DIRECTORY)
 # The run-time search path is how a program finds a shared library installed
-# outside the loader's path.
+# outside the loader's path. Windows has none: there a program finds a DLL
+# beside it, where the prefix's DLLs are copied.
+set(find_library -Wl,-rpath,${libdir})
+if(WINDOWS)
+  set(find_library "")
+  run(${PKG_CONFIG} --variable=prefix estate)
+  file(GLOB dlls ${out}/bin/*.dll)
+  get_filename_component(output_dir ${OUTPUT} DIRECTORY)
+  file(COPY ${dlls} DESTINATION ${output_dir})
+endif()
 run(${CXX} ${cxx_flags} -DCONSUMER_WITHOUT_PLUGIN -I${source_dir} ${SOURCE} ${flags}
-    -Wl,-rpath,${libdir} -o ${OUTPUT})
+    ${link_flags} ${find_library} -o ${OUTPUT})
 message(STATUS "built with: ${flags}")
 run(${EMULATOR} ${OUTPUT})
 message(STATUS "${out}")

@@ -1,0 +1,20 @@
+# 64-bit Windows: Debian's MinGW-w64 cross compiler (POSIX threads, msvcrt),
+# and wine to run what it builds. Programs and DLLs carry the GCC runtime
+# and winpthread, so they start on a Windows machine without MinGW.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# The GCC runtime and winpthread linked in whole, while other libraries, a
+# DLL's import library among them, are linked as they are found.
+set(estate_static_runtime
+    "-static-libgcc -static-libstdc++ -Wl,-Bstatic,--whole-archive -lwinpthread -Wl,--no-whole-archive")
+set(CMAKE_EXE_LINKER_FLAGS_INIT ${estate_static_runtime})
+set(CMAKE_SHARED_LINKER_FLAGS_INIT ${estate_static_runtime})
+set(CMAKE_CROSSCOMPILING_EMULATOR sh ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
