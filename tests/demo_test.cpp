@@ -61,10 +61,12 @@ std::vector<std::string> DemoCommand() {
 #ifdef _WIN32
 
 // Points descriptor fd at the file `path` opened with `flags`; returns a
-// copy of what it pointed at before, for RestoreDescriptor.
+// copy of what it pointed at before, for RestoreDescriptor. The file is in
+// text mode, as standard streams start on Windows: a program started with
+// the descriptor takes its mode along.
 int RedirectDescriptor(int fd, const std::string& path, int flags) {
   const int saved = _dup(fd);
-  const int file = _open(path.c_str(), flags | _O_BINARY, _S_IREAD | _S_IWRITE);
+  const int file = _open(path.c_str(), flags | _O_TEXT, _S_IREAD | _S_IWRITE);
   _dup2(file, fd);
   _close(file);
   return saved;
