@@ -113,6 +113,25 @@ TEST(Exception, CopyTakesMessageAndSource) {
   EXPECT_EQ(constructed.GetDebugInfo(), error.GetDebugInfo());
 }
 
+// Assignment copies from an object on either side of it in memory, and an
+// object assigned to itself stays as it was.
+TEST(Exception, AssignmentTakesMessageAndSource) {
+  const CRoom a(1, 1);
+  const CRoom b(2, 2);
+  for (const int to : {0, 1}) {
+    CException errors[2] = {CException("first", &a), CException("second", &b)};
+    const CException& from = errors[1 - to];
+    EXPECT_EQ(&(errors[to] = from), &errors[to]);
+    EXPECT_TRUE(errors[to].Equals(from)) << to;
+    EXPECT_EQ(errors[to].GetDebugInfo(), from.GetDebugInfo()) << to;
+  }
+  CException self("message", &a);
+  const std::string before = self.GetDebugInfo();
+  const CException& alias = self;
+  self = alias;
+  EXPECT_EQ(self.GetDebugInfo(), before);
+}
+
 // Moving copies: the source keeps its message and its source.
 TEST(Exception, MovingLeavesTheSourceAsItWas) {
   const CRoom a(1, 1);
