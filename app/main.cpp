@@ -3,9 +3,10 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-#endif
 
 #include <cstdio>
+#endif
+
 #include <iostream>
 
 #include "estate/domain/cash_office.h"

@@ -58,6 +58,17 @@ std::vector<std::string> DemoCommand() {
   return command;
 }
 
+// The words as the null-terminated array of pointers that a process start
+// takes. The words must outlive the array.
+std::vector<char*> NullTerminated(std::vector<std::string>& words) {
+  std::vector<char*> pointers;
+  for (std::string& word : words) {
+    pointers.push_back(word.data());
+  }
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
 #ifdef _WIN32
 
 // Points descriptor fd at the file `path` opened with `flags`; returns a
@@ -77,21 +88,19 @@ void RestoreDescriptor(int fd, int saved) {
   _close(saved);
 }
 
-// Starts the program and waits for it. It inherits this process's standard
-// descriptors, which point at the files while it starts. Each word is
-// quoted, as the command line is the words joined.
-void Run(std::vector<std::string> command, std::vector<char*>& envp,
-         const std::string& outPath, const std::string& errPath,
-         DemoRun* pRun) {
-  std::vector<std::string> quoted;
-  for (const std::string& word : command) {
-    quoted.push_back('"' + word + '"');
+// Starts the command with the environment, its standard input empty and its
+// output and error written to the files, and waits for it. It inherits this
+// process's standard descriptors, which point at the files while it starts.
+// Each word is quoted, as the command line is the words joined.
+DemoRun Run(std::vector<std::string> command,
+            std::vector<std::string> environment, const std::string& outPath,
+            const std::string& errPath) {
+  const std::string program = command[0];
+  for (std::string& word : command) {
+    word = '"' + word + '"';
   }
-  std::vector<char*> argv;
-  for (std::string& word : quoted) {
-    argv.push_back(word.data());
-  }
-  argv.push_back(nullptr);
+  const std::vector<char*> argv = NullTerminated(command);
+  const std::vector<char*> envp = NullTerminated(environment);
   std::fflush(nullptr);
   const int in = RedirectDescriptor(0, "NUL", _O_RDONLY);
   const int out =
@@ -99,22 +108,24 @@ void Run(std::vector<std::string> command, std::vector<char*>& envp,
   const int err =
       RedirectDescriptor(2, errPath, _O_WRONLY | _O_CREAT | _O_TRUNC);
   const intptr_t code =
-      _spawnve(_P_WAIT, command[0].c_str(), argv.data(), envp.data());
+      _spawnve(_P_WAIT, program.c_str(), argv.data(), envp.data());
   RestoreDescriptor(2, err);
   RestoreDescriptor(1, out);
   RestoreDescriptor(0, in);
-  pRun->started = code != -1;
-  pRun->exited = pRun->started;  // Windows has no signals that end a program
-  pRun->code = static_cast<int>(code);
+  DemoRun run;
+  run.started = code != -1;
+  run.exited = run.started;  // Windows has no signals that end a program
+  run.code = static_cast<int>(code);
+  return run;
 }
 
 #else
 
-// Starts the program with its standard input empty and its output and
-// error written to the files, and waits for it.
-void Run(std::vector<std::string> command, std::vector<char*>& envp,
-         const std::string& outPath, const std::string& errPath,
-         DemoRun* pRun) {
+// Starts the command with the environment, its standard input empty and its
+// output and error written to the files, and waits for it.
+DemoRun Run(std::vector<std::string> command,
+            std::vector<std::string> environment, const std::string& outPath,
+            const std::string& errPath) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null",
@@ -123,19 +134,18 @@ void Run(std::vector<std::string> command, std::vector<char*>& envp,
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<char*> argv;
-  for (std::string& word : command) {
-    argv.push_back(word.data());
-  }
-  argv.push_back(nullptr);
+  const std::vector<char*> argv = NullTerminated(command);
+  const std::vector<char*> envp = NullTerminated(environment);
   pid_t pid = 0;
   int status = 0;
-  pRun->started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(),
-                               envp.data()) == 0 &&
-                  waitpid(pid, &status, 0) == pid;
+  DemoRun run;
+  run.started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(),
+                             envp.data()) == 0 &&
+                waitpid(pid, &status, 0) == pid;
   posix_spawn_file_actions_destroy(&actions);
-  pRun->exited = pRun->started && WIFEXITED(status);
-  pRun->code = pRun->exited ? WEXITSTATUS(status) : -1;
+  run.exited = run.started && WIFEXITED(status);
+  run.code = run.exited ? WEXITSTATUS(status) : -1;
+  return run;
 }
 
 #endif
@@ -161,15 +171,8 @@ DemoRun RunDemo(const std::string& tz) {
       settings.push_back(std::string(name) + "=" + value);
     }
   }
-  std::vector<char*> envp;
-  for (std::string& setting : settings) {
-    envp.push_back(setting.data());
-  }
-  envp.push_back(nullptr);
-
-  DemoRun run;
   const std::vector<std::string> command = DemoCommand();
-  Run(command, envp, outPath, errPath, &run);
+  DemoRun run = Run(command, settings, outPath, errPath);
   if (!run.started) {
     ADD_FAILURE() << "cannot start " << command.back();
   }

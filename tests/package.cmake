@@ -3,6 +3,11 @@
 # Meson, the exported symbols), and built as a subproject of a parent.
 # Neither program needs LD_LIBRARY_PATH.
 set(package_prefix ${CMAKE_CURRENT_BINARY_DIR}/package/prefix)
+# The library's kind, for the scripts: 1 for a shared library, else 0.
+set(shared 0)
+if(estate_type STREQUAL "SHARED_LIBRARY")
+  set(shared 1)
+endif()
 set(package_libdir ${package_prefix}/${CMAKE_INSTALL_LIBDIR})
 add_test(NAME package.install
          COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${package_prefix})
@@ -57,7 +62,7 @@ set_tests_properties(package.pkg_config PROPERTIES FIXTURES_REQUIRED package)
 # A DLL is installed with the programs, its import library with the others.
 set(dll 0)
 set(library_dir ${package_libdir})
-if(WIN32 AND estate_type STREQUAL "SHARED_LIBRARY")
+if(WIN32 AND shared)
   set(dll 1)
   set(library_dir ${package_prefix}/${CMAKE_INSTALL_BINDIR})
 endif()
@@ -66,7 +71,7 @@ add_test(
   COMMAND
     ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DOBJDUMP=${CMAKE_OBJDUMP}
     -DLIBRARY=${library_dir}/$<TARGET_FILE_NAME:estate>
-    -DSHARED=$<STREQUAL:${estate_type},SHARED_LIBRARY> -DDLL=${dll}
+    -DSHARED=${shared} -DDLL=${dll}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/check_symbols.cmake)
 set_tests_properties(package.symbols PROPERTIES FIXTURES_REQUIRED package)
 
@@ -94,7 +99,7 @@ add_test(
   COMMAND
     ${pkg_config_test} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK=${absolute_dirs}
     -DGENERATOR=${CMAKE_GENERATOR} "-DOPTIONS=${consumer_options}"
-    -DSHARED=$<STREQUAL:${estate_type},SHARED_LIBRARY> -DEXE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}
+    -DSHARED=${shared} -DEXE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/absolute_dirs.cmake)
 
 # The library as a subproject of a parent with a test, an install and a
@@ -106,7 +111,7 @@ foreach(via add_subdirectory FetchContent)
       ${CMAKE_COMMAND} -DVIA=${via} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
       -DPARENT=${CMAKE_CURRENT_SOURCE_DIR}/parent
       -DWORK=${CMAKE_CURRENT_BINARY_DIR}/subproject/${via} -DGENERATOR=${CMAKE_GENERATOR}
-      "-DOPTIONS=${consumer_options}" -DSHARED=$<STREQUAL:${estate_type},SHARED_LIBRARY>
+      "-DOPTIONS=${consumer_options}" -DSHARED=${shared}
       -P ${CMAKE_CURRENT_SOURCE_DIR}/parent/check_parent.cmake)
 endforeach()
 
