@@ -6,7 +6,8 @@ using estate::internal::DebugHeader;
 using estate::internal::OpenTextStream;
 using estate::internal::TakeText;
 
-CCashOffice::CCashOffice(int nNumberOfRoom, int nArea, int nNumberOfCounter)
+CCashOffice::CCashOffice(int nNumberOfRoom, int nArea,
+                         int nNumberOfCounter) noexcept
     : CRoom(nNumberOfRoom, nArea), m_nNumberOfCounter(nNumberOfCounter) {}
 
 std::string CCashOffice::ToString() const {

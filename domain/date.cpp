@@ -11,7 +11,8 @@ using estate::internal::OpenTextStream;
 using estate::internal::TakeText;
 
 void ReadLocalTime(unsigned* pDay, unsigned* pMonth, unsigned* pYear,
-                   unsigned* pHour, unsigned* pMinute, unsigned* pSecond) {
+                   unsigned* pHour, unsigned* pMinute,
+                   unsigned* pSecond) noexcept {
   estate::internal::ConvertClockReading(std::time(nullptr), pDay, pMonth, pYear,
                                         pHour, pMinute, pSecond);
 }
@@ -22,7 +23,7 @@ namespace {
 // now has it; false when it cannot be converted. Unlike localtime, the
 // reentrant forms need not read the setting, which the program may have
 // changed since the last reading, so it is read first.
-bool ToLocalParts(std::time_t reading, std::tm* pParts) {
+bool ToLocalParts(std::time_t reading, std::tm* pParts) noexcept {
 #ifdef _WIN32
   // The Windows C runtime: the arguments swapped, an error number returned.
   _tzset();
@@ -39,7 +40,7 @@ namespace estate::internal {
 
 void ConvertClockReading(std::time_t reading, unsigned* pDay, unsigned* pMonth,
                          unsigned* pYear, unsigned* pHour, unsigned* pMinute,
-                         unsigned* pSecond) {
+                         unsigned* pSecond) noexcept {
   std::tm parts{};
   if (reading == static_cast<std::time_t>(-1) ||
       !ToLocalParts(reading, &parts)) {
@@ -57,16 +58,16 @@ void ConvertClockReading(std::time_t reading, unsigned* pDay, unsigned* pMonth,
 
 }  // namespace estate::internal
 
-bool IsLeapYear(unsigned nYear) {
+bool IsLeapYear(unsigned nYear) noexcept {
   return nYear % 4U == 0U && (nYear % 400U == 0U || nYear % 100U != 0U);
 }
 
-CDate::CDate() {
+CDate::CDate() noexcept {
   ReadLocalTime(&m_nDay, &m_nMonth, &m_nYear, &m_nHour, &m_nMinute, &m_nSecond);
 }
 
 CDate::CDate(unsigned nDay, unsigned nMonth, unsigned nYear, unsigned nHour,
-             unsigned nMinute, unsigned nSecond)
+             unsigned nMinute, unsigned nSecond) noexcept
     : m_nDay(nDay),
       m_nMonth(nMonth),
       m_nYear(nYear),
@@ -74,7 +75,7 @@ CDate::CDate(unsigned nDay, unsigned nMonth, unsigned nYear, unsigned nHour,
       m_nMinute(nMinute),
       m_nSecond(nSecond) {}
 
-CDate& CDate::Copy(const CDate& other) {
+CDate& CDate::Copy(const CDate& other) noexcept {
   m_nDay = other.m_nDay;
   m_nMonth = other.m_nMonth;
   m_nYear = other.m_nYear;
@@ -84,7 +85,7 @@ CDate& CDate::Copy(const CDate& other) {
   return *this;
 }
 
-bool CDate::Equals(const CDate& other) const {
+bool CDate::Equals(const CDate& other) const noexcept {
   return m_nDay == other.m_nDay && m_nMonth == other.m_nMonth &&
          m_nYear == other.m_nYear && m_nHour == other.m_nHour &&
          m_nMinute == other.m_nMinute && m_nSecond == other.m_nSecond;

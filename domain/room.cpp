@@ -8,16 +8,16 @@ using estate::internal::IsInRoomRange;
 using estate::internal::OpenTextStream;
 using estate::internal::TakeText;
 
-CRoom::CRoom(int nNumberOfRoom, int nArea)
+CRoom::CRoom(int nNumberOfRoom, int nArea) noexcept
     : m_nNumberOfRoom(nNumberOfRoom), m_nArea(nArea) {}
 
-CRoom& CRoom::Copy(const CRoom& other) {
+CRoom& CRoom::Copy(const CRoom& other) noexcept {
   m_nArea = other.m_nArea;
   m_nNumberOfRoom = other.m_nNumberOfRoom;
   return *this;
 }
 
-bool CRoom::Equals(const CRoom& other) const {
+bool CRoom::Equals(const CRoom& other) const noexcept {
   return m_nArea == other.m_nArea && m_nNumberOfRoom == other.m_nNumberOfRoom;
 }
 

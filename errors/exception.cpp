@@ -10,7 +10,18 @@ using estate::internal::DebugHeader;
 using estate::internal::OpenTextStream;
 using estate::internal::TakeText;
 
-CException::CException(std::string strError, const CBasicClass* pSource)
+namespace {
+
+// Returns the error object that pError's source is, or null when the source
+// is none or an object of another class: the chain of sources ends there.
+const CException* NextInChain(const CException* pError) noexcept {
+  return dynamic_cast<const CException*>(pError->GetSource());
+}
+
+}  // namespace
+
+CException::CException(std::string strError,
+                       const CBasicClass* pSource) noexcept
     : m_strError(std::move(strError)), m_pSource(pSource) {}
 
 CException::CException(const CException& other) : CBasicClass(other) {
@@ -32,7 +43,7 @@ CException& CException::Copy(const CException& other) {
   return *this;
 }
 
-bool CException::Equals(const CException& other) const {
+bool CException::Equals(const CException& other) const noexcept {
   return m_strError == other.m_strError && m_pSource == other.m_pSource;
 }
 
@@ -74,4 +85,22 @@ bool CException::IsEqual(const CBasicClass* pOther) const {
   return pError != nullptr && pError != this && Equals(*pError);
 }
 
-bool CException::IsValid() const { return m_pSource != nullptr; }
+bool CException::IsValid() const {
+  // The chain is walked by two pointers, one a step at a time and one two
+  // steps: they meet iff the chain runs in a circle. No recursion and no
+  // memory of the objects seen, so a chain of any length is judged.
+  const CException* pSlow = this;
+  const CException* pFast = this;
+  while (pFast != nullptr) {
+    pFast = NextInChain(pFast);
+    if (pFast == nullptr) {
+      break;
+    }
+    pFast = NextInChain(pFast);
+    pSlow = NextInChain(pSlow);
+    if (pFast == pSlow) {
+      return false;
+    }
+  }
+  return m_pSource != nullptr;
+}

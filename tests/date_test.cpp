@@ -155,6 +155,18 @@ TEST(Date, CopyAndEqualsCoverEveryPart) {
   EXPECT_TRUE(CDate(0, 0, 0, 0, 0, 0).Equals(CDate(0, 0, 0, 0, 0, 0)));
 }
 
+// Six different values, so an accessor that returns another part fails; an
+// impossible date is shown as stored.
+TEST(Date, AccessorsReturnEachPartAsStored) {
+  const CDate date(31, 2, 1978, 24, 60, 61);
+  EXPECT_EQ(date.GetDay(), 31U);
+  EXPECT_EQ(date.GetMonth(), 2U);
+  EXPECT_EQ(date.GetYear(), 1978U);
+  EXPECT_EQ(date.GetHour(), 24U);
+  EXPECT_EQ(date.GetMinute(), 60U);
+  EXPECT_EQ(date.GetSecond(), 61U);
+}
+
 CDate Converted(std::time_t reading) {
   unsigned d = 1, mo = 1, y = 1, h = 1, mi = 1, s = 1;
   estate::internal::ConvertClockReading(reading, &d, &mo, &y, &h, &mi, &s);

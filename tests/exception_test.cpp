@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "estate/domain/room.h"
 #include "tests/address_text.h"
@@ -144,6 +146,70 @@ TEST(Exception, MovingLeavesTheSourceAsItWas) {
   assigned = std::move(error);
   EXPECT_EQ(error.GetDebugInfo(), before);
   EXPECT_TRUE(assigned.Equals(error));
+}
+
+TEST(Exception, AccessorsReturnMessageAndSource) {
+  const CRoom source(10, 20);
+  const CException error("message", &source);
+  EXPECT_EQ(error.GetError(), "message");
+  EXPECT_EQ(error.GetSource(), &source);
+  const CException orphan("", nullptr);
+  EXPECT_EQ(orphan.GetError(), "");
+  EXPECT_EQ(orphan.GetSource(), nullptr);
+}
+
+// An error object whose sources lead back into the chain would render
+// without end: it is invalid, and its text is empty.
+TEST(Exception, OwnSourceIsInvalid) {
+  const CRoom room(10, 20);
+  CException byConstructor("self", &byConstructor);
+  CException byCopy("copy", &room);
+  byCopy.Copy(CException("copy", &byCopy));
+  CException byAssign("assign", &room);
+  const CException pointsBack("back", &byAssign);
+  EXPECT_TRUE(byAssign.Assign(&pointsBack));
+  for (const CException* error : {&byConstructor, &byCopy, &byAssign}) {
+    EXPECT_EQ(error->GetSource(), error) << error->GetError();
+    EXPECT_FALSE(error->IsValid()) << error->GetError();
+    EXPECT_EQ(error->ToString(), "") << error->GetError();
+  }
+  // An object that leads into such a loop is invalid too.
+  const CException outside("outside", &byConstructor);
+  EXPECT_FALSE(outside.IsValid());
+  EXPECT_EQ(outside.ToString(), "");
+}
+
+// Loops of two and three objects, entered at each of their objects.
+TEST(Exception, LoopOfSourcesIsInvalid) {
+  for (const std::size_t length : {2U, 3U}) {
+    std::vector<CException> loop(length, CException("m", nullptr));
+    for (std::size_t i = 0; i < length; ++i) {
+      loop[i].Copy(CException("m", &loop[(i + 1) % length]));
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+      EXPECT_FALSE(loop[i].IsValid()) << "loop of " << length << ", at " << i;
+      EXPECT_EQ(loop[i].ToString(), "") << "loop of " << length << ", at " << i;
+    }
+  }
+}
+
+// A long chain that ends in a real object is valid and renders whole: each
+// error line, then the room's text.
+TEST(Exception, LongChainEndingInARoomRendersWhole) {
+  const CRoom room(10, 20);
+  const std::size_t kLength = 300;
+  std::vector<CException> chain(kLength, CException("", nullptr));
+  chain[0].Copy(CException("0", &room));
+  for (std::size_t i = 1; i < kLength; ++i) {
+    chain[i].Copy(CException(std::to_string(i), &chain[i - 1]));
+  }
+  std::string expected;
+  for (std::size_t i = kLength; i-- > 0;) {
+    expected += "Exception " + std::to_string(i) + " thrown.\n";
+  }
+  expected += "Room no. 10 covers an area of 20 square feet.\n";
+  EXPECT_TRUE(chain.back().IsValid());
+  EXPECT_EQ(chain.back().ToString(), expected);
 }
 
 TEST(Exception, CanBeCaughtAsTheBase) {

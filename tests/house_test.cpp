@@ -4,8 +4,10 @@
 
 #include <ctime>
 #include <initializer_list>
+#include <list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "estate/domain/cash_office.h"
 #include "estate/domain/date.h"
@@ -120,6 +122,29 @@ TEST(House, StoresACashOfficeAsAPlainRoom) {
             "rooms: \n"
             "   Room no. 10 covers an area of 20 square feet.\n"
             "\n");
+}
+
+TEST(House, AccessorsShowDateCountAndRoomsInOrder) {
+  CHouse house(CDate(5, 3, 1980, 7, 8, 9));
+  EXPECT_EQ(house.GetCount(), 0U);
+  EXPECT_TRUE(house.GetRooms().empty());
+  EXPECT_TRUE(house.Insert(CCashOffice(11, 21, 2)));
+  EXPECT_TRUE(house.Insert(CRoom(10, 20)));
+  EXPECT_TRUE(house.GetDateOfFoundation().Equals(CDate(5, 3, 1980, 7, 8, 9)));
+  EXPECT_EQ(house.GetCount(), 2U);
+  std::vector<std::string> rooms;
+  for (const CRoom& room : house.GetRooms()) {
+    rooms.push_back(room.GetClassName() + " " + room.ToString());
+  }
+  EXPECT_EQ(rooms, (std::vector<std::string>{
+                       "CRoom " + RoomLine(11, 21),
+                       "CRoom " + RoomLine(10, 20),
+                   }));
+  // The reference shows the house as it is now.
+  const std::list<CRoom>& view = house.GetRooms();
+  house.Copy(CHouse(kFounded));
+  EXPECT_TRUE(view.empty());
+  EXPECT_TRUE(house.GetDateOfFoundation().Equals(kFounded));
 }
 
 TEST(House, FindLooksForAnEqualRoom) {

@@ -23,6 +23,16 @@ TEST(Room, ValidityIsOneToHundredForBothValues) {
   }
 }
 
+// Number and area differ, so an accessor that returns the other value fails.
+TEST(Room, AccessorsReturnNumberAndAreaAsStored) {
+  const CRoom room(10, 20);
+  EXPECT_EQ(room.GetNumberOfRoom(), 10);
+  EXPECT_EQ(room.GetArea(), 20);
+  const CRoom invalid(-7, 101);
+  EXPECT_EQ(invalid.GetNumberOfRoom(), -7);
+  EXPECT_EQ(invalid.GetArea(), 101);
+}
+
 TEST(Room, RendersOneLine) {
   EXPECT_EQ(CRoom(10, 20).ToString(),
             "Room no. 10 covers an area of 20 square feet.\n");

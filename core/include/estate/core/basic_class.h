@@ -23,14 +23,14 @@ class ESTATE_EXPORT CBasicClass {
 
   /// Returns the object's human-readable text, or the empty string when
   /// IsValid() is false.
-  virtual std::string ToString() const = 0;
+  [[nodiscard]] virtual std::string ToString() const = 0;
 
   /// Returns a multi-line dump: a header line naming the class, then every
   /// data member, each line ending with a line feed. Never consults IsValid().
-  virtual std::string GetDebugInfo() const = 0;
+  [[nodiscard]] virtual std::string GetDebugInfo() const = 0;
 
   /// Returns the class's own name, such as "CDate".
-  virtual std::string GetClassName() const = 0;
+  [[nodiscard]] virtual std::string GetClassName() const = 0;
 
   /// Makes the receiver a member-wise copy of *pOther when *pOther is of the
   /// receiver's class or derived from it. Returns false, and changes nothing,
@@ -40,10 +40,10 @@ class ESTATE_EXPORT CBasicClass {
   /// Returns true iff *pOther is of the receiver's class or derived from it,
   /// is not the receiver itself (a date alone equals itself), and the typed
   /// Equals holds. A null pOther yields false.
-  virtual bool IsEqual(const CBasicClass* pOther) const = 0;
+  [[nodiscard]] virtual bool IsEqual(const CBasicClass* pOther) const = 0;
 
   /// Returns true iff the object's values satisfy its class's rules.
-  virtual bool IsValid() const = 0;
+  [[nodiscard]] virtual bool IsValid() const = 0;
 
  protected:
   /// The base holds no data.

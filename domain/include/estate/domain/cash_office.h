@@ -16,23 +16,23 @@
 class ESTATE_EXPORT CCashOffice : public CRoom {
  public:
   /// Stores the three values as given; IsValid() judges them.
-  CCashOffice(int nNumberOfRoom, int nArea, int nNumberOfCounter);
+  CCashOffice(int nNumberOfRoom, int nArea, int nNumberOfCounter) noexcept;
 
   /// The room text, then " Counter no. C." and a line end.
-  std::string ToString() const override;
+  [[nodiscard]] std::string ToString() const override;
   /// The room's dump, then the cash office's own two lines.
-  std::string GetDebugInfo() const override;
+  [[nodiscard]] std::string GetDebugInfo() const override;
   /// Returns "CCashOffice".
-  std::string GetClassName() const override;
+  [[nodiscard]] std::string GetClassName() const override;
   /// Refuses a plain room: only a cash office passes the type test.
   bool Assign(const CBasicClass* pOther) override;
-  bool IsEqual(const CBasicClass* pOther) const override;
-  bool IsValid() const override;
+  [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
+  [[nodiscard]] bool IsValid() const override;
 
   /// Copies number, area and counter; returns the receiver.
   virtual CCashOffice& Copy(const CCashOffice& other);
   /// Returns true iff the rooms are equal and the counters are.
-  virtual bool Equals(const CCashOffice& other) const;
+  [[nodiscard]] virtual bool Equals(const CCashOffice& other) const;
 
  private:
   int m_nNumberOfCounter;

@@ -11,16 +11,17 @@
 
 /// Stores the current local date and time in the six parts: the month counts
 /// from 1 and the year in full. When the clock cannot be read or converted,
-/// all six parts are 0, which is no valid date. It reads the time-zone
+/// all six parts are 0, which is no valid date. REQUIRES: all six pointers
+/// point to objects the call may write; none is checked. It reads the time-zone
 /// setting (TZ) at each call through the C library's tzset, whose internal
 /// lock ThreadSanitizer cannot see: a program run under it with several
 /// threads reading the clock needs the suppression race:tzset_internal.
 ESTATE_EXPORT void ReadLocalTime(unsigned* pDay, unsigned* pMonth,
                                  unsigned* pYear, unsigned* pHour,
-                                 unsigned* pMinute, unsigned* pSecond);
+                                 unsigned* pMinute, unsigned* pSecond) noexcept;
 
 /// Returns true iff nYear is a leap year of the Gregorian calendar.
-ESTATE_EXPORT bool IsLeapYear(unsigned nYear);
+[[nodiscard]] ESTATE_EXPORT bool IsLeapYear(unsigned nYear) noexcept;
 
 /// A calendar date with a time of day, to the second. The six parts are kept
 /// exactly as given; IsValid() tells whether they form a real date and time.
@@ -28,25 +29,38 @@ ESTATE_EXPORT bool IsLeapYear(unsigned nYear);
 class ESTATE_EXPORT CDate : public CBasicClass {
  public:
   /// The current local date and time (see ReadLocalTime).
-  CDate();
+  CDate() noexcept;
   /// Stores the six parts as given; IsValid() judges them.
   CDate(unsigned nDay, unsigned nMonth, unsigned nYear, unsigned nHour,
-        unsigned nMinute, unsigned nSecond);
+        unsigned nMinute, unsigned nSecond) noexcept;
+
+  /// Returns the day of the month, as stored.
+  [[nodiscard]] unsigned GetDay() const noexcept { return m_nDay; }
+  /// Returns the month, counted from 1, as stored.
+  [[nodiscard]] unsigned GetMonth() const noexcept { return m_nMonth; }
+  /// Returns the year in full (1978, not 78), as stored.
+  [[nodiscard]] unsigned GetYear() const noexcept { return m_nYear; }
+  /// Returns the hour, as stored.
+  [[nodiscard]] unsigned GetHour() const noexcept { return m_nHour; }
+  /// Returns the minute, as stored.
+  [[nodiscard]] unsigned GetMinute() const noexcept { return m_nMinute; }
+  /// Returns the second, as stored.
+  [[nodiscard]] unsigned GetSecond() const noexcept { return m_nSecond; }
 
   /// Copies all six parts; returns the receiver.
-  CDate& Copy(const CDate& other);
+  CDate& Copy(const CDate& other) noexcept;
   /// Returns true iff all six parts are equal.
-  bool Equals(const CDate& other) const;
+  [[nodiscard]] bool Equals(const CDate& other) const noexcept;
 
   /// "DD.MM.YYYY - hh:mm:ss", without a line end; the year is not padded.
-  std::string ToString() const override;
-  std::string GetDebugInfo() const override;
+  [[nodiscard]] std::string ToString() const override;
+  [[nodiscard]] std::string GetDebugInfo() const override;
   /// Returns "CDate".
-  std::string GetClassName() const override;
+  [[nodiscard]] std::string GetClassName() const override;
   bool Assign(const CBasicClass* pOther) override;
   /// Unlike other objects, a date compared with itself is equal.
-  bool IsEqual(const CBasicClass* pOther) const override;
-  bool IsValid() const override;
+  [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
+  [[nodiscard]] bool IsValid() const override;
 
  private:
   unsigned m_nDay = 0;

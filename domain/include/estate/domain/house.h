@@ -4,6 +4,7 @@
 /// \file
 /// The house, which holds distinct rooms.
 
+#include <cstddef>
 #include <list>
 #include <string>
 
@@ -43,7 +44,21 @@ class ESTATE_EXPORT CHouse : public CBasicClass {
   /// and std::bad_alloc reaches the caller.
   bool Insert(const CRoom& room);
   /// Returns true iff a stored room Equals room.
-  bool Find(const CRoom& room) const noexcept;
+  [[nodiscard]] bool Find(const CRoom& room) const noexcept;
+
+  /// Returns the foundation date.
+  [[nodiscard]] const CDate& GetDateOfFoundation() const noexcept {
+    return m_dtDateOfFoundation;
+  }
+  /// Returns the number of rooms the house holds.
+  [[nodiscard]] std::size_t GetCount() const noexcept {
+    return m_vecSet.size();
+  }
+  /// Returns the rooms, in insertion order, for reading. The reference is
+  /// valid as long as the house; Insert and Copy change what it shows.
+  [[nodiscard]] const std::list<CRoom>& GetRooms() const noexcept {
+    return m_vecSet;
+  }
 
   /// Takes the other house's date and rooms, position by position; returns the
   /// receiver. If a room cannot be allocated, the house is unchanged and
@@ -51,19 +66,19 @@ class ESTATE_EXPORT CHouse : public CBasicClass {
   CHouse& Copy(const CHouse& other);
   /// Returns true iff the dates are equal and every room of other is stored
   /// here; the room counts are not compared.
-  bool Equals(const CHouse& other) const noexcept;
+  [[nodiscard]] bool Equals(const CHouse& other) const noexcept;
 
   /// A header line with the date and room count, then each room's text after
   /// three blanks and followed by an empty line.
-  std::string ToString() const override;
-  std::string GetDebugInfo() const override;
+  [[nodiscard]] std::string ToString() const override;
+  [[nodiscard]] std::string GetDebugInfo() const override;
   /// Returns "CHouse".
-  std::string GetClassName() const override;
+  [[nodiscard]] std::string GetClassName() const override;
   bool Assign(const CBasicClass* pOther) override;
-  bool IsEqual(const CBasicClass* pOther) const override;
+  [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
   /// Returns true iff the date and every room are valid and no two rooms are
   /// equal.
-  bool IsValid() const override;
+  [[nodiscard]] bool IsValid() const override;
 
  private:
   CDate m_dtDateOfFoundation;

@@ -22,26 +22,26 @@ class ESTATE_EXPORT CRoom : public CBasicClass {
   static constexpr int kMaxValue = 100;
 
   /// Stores both values as given; IsValid() judges them.
-  CRoom(int nNumberOfRoom, int nArea);
+  CRoom(int nNumberOfRoom, int nArea) noexcept;
 
   /// Returns the room's number.
-  int GetNumberOfRoom() const { return m_nNumberOfRoom; }
+  [[nodiscard]] int GetNumberOfRoom() const noexcept { return m_nNumberOfRoom; }
   /// Returns the room's floor area in square feet.
-  int GetArea() const { return m_nArea; }
+  [[nodiscard]] int GetArea() const noexcept { return m_nArea; }
 
   /// Copies number and area; returns the receiver.
-  CRoom& Copy(const CRoom& other);
+  CRoom& Copy(const CRoom& other) noexcept;
   /// Returns true iff number and area are equal.
-  bool Equals(const CRoom& other) const;
+  [[nodiscard]] bool Equals(const CRoom& other) const noexcept;
 
   /// "Room no. N covers an area of A square feet." and a line end.
-  std::string ToString() const override;
-  std::string GetDebugInfo() const override;
+  [[nodiscard]] std::string ToString() const override;
+  [[nodiscard]] std::string GetDebugInfo() const override;
   /// Returns "CRoom".
-  std::string GetClassName() const override;
+  [[nodiscard]] std::string GetClassName() const override;
   bool Assign(const CBasicClass* pOther) override;
-  bool IsEqual(const CBasicClass* pOther) const override;
-  bool IsValid() const override;
+  [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
+  [[nodiscard]] bool IsValid() const override;
 
  private:
   int m_nNumberOfRoom;

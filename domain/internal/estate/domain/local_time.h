@@ -12,7 +12,7 @@ namespace estate::internal {
 // ReadLocalTime is this conversion applied to the clock.
 void ConvertClockReading(std::time_t reading, unsigned* pDay, unsigned* pMonth,
                          unsigned* pYear, unsigned* pHour, unsigned* pMinute,
-                         unsigned* pSecond);
+                         unsigned* pSecond) noexcept;
 
 }  // namespace estate::internal
 

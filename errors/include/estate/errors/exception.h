@@ -10,16 +10,16 @@
 #include "estate/core/export.h"
 
 /// The library's one exception type: a message and the object it concerns.
-/// The source is referred to, not owned; an error object without a source is
-/// invalid and renders as the empty string. It is a CBasicClass and no
+/// The source is referred to, not owned; an error object without a source,
+/// or whose chain of sources runs in a circle, is invalid and renders as the
+/// empty string. It is a CBasicClass and no
 /// std::exception: catch it as CException or CBasicClass, since
 /// catch (const std::exception&) misses it.
 class ESTATE_EXPORT CException : public CBasicClass {
  public:
   /// REQUIRES: pSource, when not null, outlives every use of this object's
-  /// text, also of a thrown copy in a handler, and is neither this object
-  /// nor an error object whose sources lead back to it.
-  CException(std::string strError, const CBasicClass* pSource);
+  /// text, also of a thrown copy in a handler.
+  CException(std::string strError, const CBasicClass* pSource) noexcept;
   /// Intentionally copyable, and never moved from: a copy (by Copy) has the
   /// other's message and shares its source, and the source keeps its
   /// message, also when it is an rvalue. This is how a thrown error object
@@ -29,22 +29,34 @@ class ESTATE_EXPORT CException : public CBasicClass {
   CException& operator=(const CException& other);
   ~CException() override;
 
+  /// Returns the message.
+  [[nodiscard]] const std::string& GetError() const noexcept {
+    return m_strError;
+  }
+  /// Returns the object the error concerns, or null.
+  [[nodiscard]] const CBasicClass* GetSource() const noexcept {
+    return m_pSource;
+  }
+
   /// Copies the message and the source pointer; returns the receiver.
   CException& Copy(const CException& other);
   /// Returns true iff the messages are equal and the sources are the same
   /// object.
-  bool Equals(const CException& other) const;
+  [[nodiscard]] bool Equals(const CException& other) const noexcept;
 
   /// "Exception MESSAGE thrown." and a line end, then the source's text.
-  std::string ToString() const override;
+  [[nodiscard]] std::string ToString() const override;
   /// Shows the source as its address in upper-case hexadecimal.
-  std::string GetDebugInfo() const override;
+  [[nodiscard]] std::string GetDebugInfo() const override;
   /// Returns "CException".
-  std::string GetClassName() const override;
+  [[nodiscard]] std::string GetClassName() const override;
   bool Assign(const CBasicClass* pOther) override;
-  bool IsEqual(const CBasicClass* pOther) const override;
-  /// Returns true iff the error object has a source.
-  bool IsValid() const override;
+  [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
+  /// Returns true iff the error object has a source and its chain of
+  /// sources, followed through error objects, never comes back to an
+  /// object already on it: an error object that is its own source, directly
+  /// or through others, is invalid and renders as the empty string.
+  [[nodiscard]] bool IsValid() const override;
 
  private:
   std::string m_strError;
