@@ -127,7 +127,7 @@ if(ESTATE_BUILD_EXAMPLES)
       -DCMAKE_PREFIX_PATH=${package_prefix} -DEstate_DIR=${package_libdir}/cmake/Estate)
   set_tests_properties(examples.build PROPERTIES FIXTURES_REQUIRED package
                                                  FIXTURES_SETUP examples)
-  foreach(example house_of_rooms type_tests error_object)
+  foreach(example house_of_rooms type_tests error_object reading_a_house)
     add_test(
       NAME examples.${example}
       COMMAND
