@@ -1,35 +1,60 @@
-# Fails when the installed library defines a symbol other than its API: the
-# six classes, ReadLocalTime and IsLeapYear. The standard library's own
-# template code (std, __gnu_cxx) may be instantiated in it. The library's
-# internals live in namespace estate: a static library holds them as global
-# symbols, a shared one exports none of them.
+# Fails when the installed library does not define every name of its API
+# listed below, or when it defines a name beyond it. The standard library's
+# own template code (std, __gnu_cxx) may be instantiated in it. The
+# library's internals live in namespace estate: a static library holds them
+# as global symbols, a shared one exports none of them.
 #
-#   cmake -DNM=<nm> -DOBJDUMP=<objdump> -DLIBRARY=<lib> -DSHARED=<0|1>
-#         -DDLL=<0|1> -P check_symbols.cmake
+#   cmake -DNM=<nm> -DOBJDUMP=<objdump> -DCXXFILT=<c++filt> -DLIBRARY=<lib>
+#         -DSHARED=<0|1> -DDLL=<0|1> -P check_symbols.cmake
 #
 # An ELF shared library is read by its dynamic symbol table (what it
 # exports), a DLL by its export table, a static library by its global
-# symbols. Names are read in their Itanium mangling: the first component of
-# a name is the global-namespace name it belongs to.
+# symbols. Every name is read demangled, as c++filt writes it.
 
 cmake_minimum_required(VERSION 3.25)
 
-set(allowed CBasicClass CDate CRoom CCashOffice CHouse CException
-            ReadLocalTime IsLeapYear __gnu_cxx)
-if(NOT SHARED)
-  list(APPEND allowed estate)
-endif()
+# The API: the free functions, and for each class the members it defines
+# in the library (inline members are compiled into their users), besides
+# its vtable and typeinfo.
+set(api_functions IsLeapYear ReadLocalTime)
+set(api_classes CBasicClass CDate CRoom CCashOffice CHouse CException)
+set(CBasicClass_members ~CBasicClass)
+set(CDate_members CDate Copy Equals ToString GetDebugInfo GetClassName Assign
+                  IsEqual IsValid)
+set(CRoom_members CRoom Copy Equals ToString GetDebugInfo GetClassName Assign
+                  IsEqual IsValid)
+set(CCashOffice_members CCashOffice Copy Equals ToString GetDebugInfo
+                        GetClassName Assign IsEqual IsValid)
+set(CHouse_members CHouse ~CHouse operator= Insert Find Copy Equals ToString
+                   GetDebugInfo GetClassName Assign IsEqual IsValid)
+set(CException_members CException ~CException operator= Copy Equals ToString
+                       GetDebugInfo GetClassName Assign IsEqual IsValid)
 
-# The names the library defines for others to link, in `symbols`.
-set(symbols "")
-if(DLL)
+set(required ${api_functions})
+foreach(class IN LISTS api_classes)
+  list(APPEND required "vtable for ${class}" "typeinfo for ${class}")
+  foreach(member IN LISTS ${class}_members)
+    list(APPEND required "${class}::${member}")
+  endforeach()
+endforeach()
+
+# Runs a command and returns its standard output in `out`.
+function(run_listing out)
   execute_process(
-    COMMAND ${OBJDUMP} -p ${LIBRARY}
+    COMMAND ${ARGN}
     OUTPUT_VARIABLE listing
     RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${OBJDUMP} failed on ${LIBRARY}")
+    list(JOIN ARGN " " command)
+    message(FATAL_ERROR "${command} failed with status ${status}")
   endif()
+  set(${out} "${listing}" PARENT_SCOPE)
+endfunction()
+
+# The mangled names the library defines for others to link, in `symbols`.
+set(symbols "")
+if(DLL)
+  run_listing(listing ${OBJDUMP} -p ${LIBRARY})
   # The export table's names follow the heading "[Ordinal/Name Pointer]
   # Table", one "\t[ <ordinal>] <name>" a line, up to a blank line.
   string(FIND "${listing}" "[Ordinal/Name Pointer] Table" at)
@@ -49,13 +74,7 @@ else()
   if(NOT SHARED)
     set(table -g)
   endif()
-  execute_process(
-    COMMAND ${NM} ${table} --defined-only --format=posix ${LIBRARY}
-    OUTPUT_VARIABLE listing
-    RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
-  endif()
+  run_listing(listing ${NM} ${table} --defined-only --format=posix ${LIBRARY})
   string(REPLACE "\n" ";" lines "${listing}")
   foreach(line IN LISTS lines)
     # "name type value size"; archive member headers end in ':'.
@@ -64,41 +83,85 @@ else()
     endif()
   endforeach()
 endif()
+# The compiler's own helpers, names reserved to it.
+list(FILTER symbols EXCLUDE REGEX "^(__|DW\\.ref\\.|\\.)")
+if(NOT symbols)
+  message(FATAL_ERROR "${LIBRARY} defines no symbol: nothing was checked")
+endif()
+
+# The same names demangled, one a line and in the same order.
+list(JOIN symbols "\n" mangled)
+set(mangled_file ${CMAKE_CURRENT_BINARY_DIR}/check_symbols.mangled)
+file(WRITE ${mangled_file} "${mangled}\n")
+execute_process(
+  COMMAND ${CXXFILT}
+  INPUT_FILE ${mangled_file}
+  OUTPUT_VARIABLE demangled
+  RESULT_VARIABLE status)
+file(REMOVE ${mangled_file})
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${CXXFILT} failed with status ${status}")
+endif()
+string(REGEX REPLACE "\n$" "" demangled "${demangled}")
+# The ABI tags of libstdc++'s strings ("ToString[abi:cxx11]") name no entity.
+string(REGEX REPLACE "\\[abi:[A-Za-z0-9_]+\\]" "" demangled "${demangled}")
+# A name may hold ';', CMake's list separator: it is escaped.
+string(REPLACE ";" "\\;" demangled "${demangled}")
+string(REPLACE "\n" ";" names "${demangled}")
 
 set(offending "")
-set(api 0)  # symbols of the API seen, so that an empty listing fails
-foreach(symbol IN LISTS symbols)
-  if(symbol MATCHES "^(__|DW\\.ref\\.|\\.)")
-    continue()  # the compiler's own helpers: names reserved to it
-  endif()
-  if(symbol MATCHES "^_ZT[IS]F")
-    continue()  # the type of a function, for UBSan's checks: no name of ours
-  endif()
-  set(rest "")
-  if(symbol MATCHES "^_Z(T[VISTC]|GV|Th[n]?[0-9]+_|Tv[n]?[0-9]+_[n]?[0-9]+_)?Z?N?[rVK]*(.*)$")
-    set(rest ${CMAKE_MATCH_2})
-  endif()
-  if(rest MATCHES "^S[tabsiod]" OR rest MATCHES "^(nw|na|dl|da)")
-    continue()  # in std, or a standard operator new or delete
-  endif()
-  if(rest MATCHES "^([0-9]+)")
-    string(LENGTH "${CMAKE_MATCH_1}" digits)
-    string(SUBSTRING "${rest}" ${digits} ${CMAKE_MATCH_1} name)
-    if(name IN_LIST allowed)
-      if(NOT name MATCHES "^(estate|__gnu_cxx)$")
-        math(EXPR api "${api} + 1")
-      endif()
-      continue()
+set(found "")
+set(count 0)
+foreach(name IN LISTS names)
+  # What a name is about: a special object (vtable for X) or a thunk stands
+  # for X. A function's name is what precedes its parameters.
+  string(REGEX REPLACE "^(non-virtual |virtual |covariant return )thunk to " ""
+                       entity "${name}")
+  set(about "${entity}")
+  if(entity MATCHES "^(vtable|typeinfo|typeinfo name|VTT|construction vtable|guard variable) for (.*)$")
+    set(about "${CMAKE_MATCH_2}")
+    if(about MATCHES "\\(")
+      continue()  # the type of a function, for UBSan's checks: no name of ours
     endif()
+    string(REGEX REPLACE "^(typeinfo) name for " "\\1 for " entity "${entity}")
+  else()
+    string(REGEX REPLACE "\\(.*$" "" entity "${entity}")
+    set(about "${entity}")
   endif()
-  list(APPEND offending "${symbol}")
+  if(about MATCHES "(^|[ *&])(std|__gnu_cxx)::" OR about MATCHES "^operator (new|delete)")
+    continue()  # the standard library's own code, or its operator new
+  endif()
+  if(NOT SHARED AND about MATCHES "^estate::")
+    continue()  # the library's internals, in a static library
+  endif()
+  string(REGEX REPLACE "::.*$" "" owner "${about}")
+  if(owner IN_LIST api_classes OR about IN_LIST api_functions)
+    list(APPEND found "${entity}")
+    math(EXPR count "${count} + 1")
+    continue()
+  endif()
+  list(APPEND offending "${name}")
 endforeach()
 
+set(missing "")
+foreach(name IN LISTS required)
+  if(NOT name IN_LIST found)
+    list(APPEND missing "${name}")
+  endif()
+endforeach()
+
+set(problems "")
+if(missing)
+  list(JOIN missing "\n  " text)
+  string(APPEND problems "names of the API that ${LIBRARY} does not define:\n  ${text}\n")
+endif()
 if(offending)
   list(JOIN offending "\n  " text)
-  message(FATAL_ERROR "global symbols beyond the library's API:\n  ${text}")
+  string(APPEND problems "names beyond the library's API:\n  ${text}\n")
 endif()
-if(api EQUAL 0)
-  message(FATAL_ERROR "${LIBRARY} shows no symbol of the API: nothing was checked")
+if(problems)
+  message(FATAL_ERROR "${problems}")
 endif()
-message(STATUS "${LIBRARY}: ${api} symbols of the API and none beyond it")
+list(LENGTH required nRequired)
+message(STATUS "${LIBRARY}: ${count} symbols of the API, all ${nRequired} names "
+               "of the API among them, and none beyond it")

@@ -66,10 +66,13 @@ if(WIN32 AND shared)
   set(dll 1)
   set(library_dir ${package_prefix}/${CMAKE_INSTALL_BINDIR})
 endif()
+# The Itanium mangling is the same on every target the project builds for,
+# so the build machine's c++filt reads them all.
+find_program(ESTATE_CXXFILT NAMES c++filt REQUIRED)
 add_test(
   NAME package.symbols
   COMMAND
-    ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DOBJDUMP=${CMAKE_OBJDUMP}
+    ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DOBJDUMP=${CMAKE_OBJDUMP} -DCXXFILT=${ESTATE_CXXFILT}
     -DLIBRARY=${library_dir}/$<TARGET_FILE_NAME:estate>
     -DSHARED=${shared} -DDLL=${dll}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/check_symbols.cmake)
