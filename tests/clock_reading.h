@@ -4,6 +4,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <utility>
 
 // A broken-down time as "DD.MM.YYYY - hh:mm:ss", rendered by the C library.
 inline std::string TextOf(const std::tm& parts) {
@@ -29,8 +30,26 @@ inline std::string LocalText(std::time_t t) {
   return TextOf(*std::localtime(&t));
 }
 
-// What a text built from a clock reading taken between the seconds `from`
-// and `to` should be: expected(t) for the second t that gives `actual`, or
+// A result built from a clock reading, and the seconds `from` and `to` of
+// the clock just before and just after it was built.
+template <typename Result>
+struct BuiltNow {
+  Result result;
+  std::time_t from;
+  std::time_t to;
+};
+
+// Calls build(), which reads the clock, between two readings of the clock.
+template <typename Build>
+auto BuildNow(const Build& build) -> BuiltNow<decltype(build())> {
+  const std::time_t from = std::time(nullptr);
+  auto result = build();
+  const std::time_t to = std::time(nullptr);
+  return {std::move(result), from, to};
+}
+
+// What `actual`, a text built from a clock reading taken between the seconds
+// `from` and `to`, should be: expected(t) for the second t that gives it, or
 // expected(from) when none does, so that a comparison shows the difference.
 inline std::string ExpectedAtSomeSecond(
     const std::string& actual, std::time_t from, std::time_t to,
@@ -41,6 +60,13 @@ inline std::string ExpectedAtSomeSecond(
     }
   }
   return expected(from);
+}
+
+// The same for a text built by BuildNow.
+inline std::string ExpectedAtSomeSecond(
+    const BuiltNow<std::string>& text,
+    const std::function<std::string(std::time_t)>& expected) {
+  return ExpectedAtSomeSecond(text.result, text.from, text.to, expected);
 }
 
 #endif  // ESTATE_TESTS_CLOCK_READING_H_

@@ -221,24 +221,18 @@ TEST(Date, UnreadableClockGivesTheInvalidZeroDate) {
 
 TEST(Date, DefaultIsTheCurrentLocalTime) {
   const ScopedTimeZone zone("NPT-5:45");
-  const std::time_t before = std::time(nullptr);
-  const CDate now;
-  const std::time_t after = std::time(nullptr);
-  const std::string text = now.ToString();
-  EXPECT_EQ(text, ExpectedAtSomeSecond(text, before, after, LocalText));
+  const auto now = BuildNow([] { return CDate().ToString(); });
+  EXPECT_EQ(now.result, ExpectedAtSomeSecond(now, LocalText));
 }
 
 TEST(Date, ClockReadsTheTimeZoneInForceAtEachReading) {
   const ScopedTimeZone zone("UTC0");
   // The program changes its zone and tells the C library nothing more.
   PutTimeZoneSetting("NPT-5:45");
-  const std::time_t before = std::time(nullptr);
-  const CDate now;
-  const std::time_t after = std::time(nullptr);
-  const std::string text = now.ToString();
-  EXPECT_EQ(text, ExpectedAtSomeSecond(text, before, after, LocalText));
+  const auto now = BuildNow([] { return CDate().ToString(); });
+  EXPECT_EQ(now.result, ExpectedAtSomeSecond(now, LocalText));
   // The reference is the new zone's: never the old zone's time.
-  EXPECT_NE(LocalText(before), TextOf(*std::gmtime(&before)));
+  EXPECT_NE(LocalText(now.from), TextOf(*std::gmtime(&now.from)));
 }
 
 }  // namespace

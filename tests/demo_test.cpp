@@ -205,9 +205,8 @@ class Demo : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Demo, WritesTheTwentyLines) {
   const ScopedTimeZone zone(GetParam());
-  const std::time_t before = std::time(nullptr);
-  const DemoRun run = RunDemo(GetParam());
-  const std::time_t after = std::time(nullptr);
+  const auto built = BuildNow([] { return RunDemo(GetParam()); });
+  const DemoRun& run = built.result;
 
   ASSERT_TRUE(run.exited);
   EXPECT_EQ(run.code, 0);
@@ -218,7 +217,8 @@ TEST_P(Demo, WritesTheTwentyLines) {
            LocalText(t) + " and consists of 0 rooms: \n" + kFirstHouse +
            kDumpAndResult;
   };
-  EXPECT_EQ(run.out, ExpectedAtSomeSecond(run.out, before, after, expected));
+  EXPECT_EQ(run.out,
+            ExpectedAtSomeSecond(run.out, built.from, built.to, expected));
 }
 
 // Zones in the POSIX form: UTC, UTC+05:45, and UTC-03:30 with daylight

@@ -293,11 +293,8 @@ std::string HeaderAt(std::time_t t) {
 
 TEST(House, DefaultHouseIsFoundedNow) {
   const ScopedTimeZone zone("NST3:30NDT");
-  const std::time_t before = std::time(nullptr);
-  const CHouse house;
-  const std::time_t after = std::time(nullptr);
-  const std::string header = house.ToString();
-  EXPECT_EQ(header, ExpectedAtSomeSecond(header, before, after, HeaderAt));
+  const auto header = BuildNow([] { return CHouse().ToString(); });
+  EXPECT_EQ(header.result, ExpectedAtSomeSecond(header, HeaderAt));
 }
 
 // A room that calls itself valid whatever its values. A house stores it as

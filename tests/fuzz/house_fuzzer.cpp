@@ -2,8 +2,6 @@
 // and checks each result against a small model kept here, written apart from
 // the library: the validity rules, the rooms of each house in order, the
 // one-sided house equality and every text.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +14,7 @@
 #include "estate/domain/house.h"
 #include "estate/domain/room.h"
 #include "estate/errors/exception.h"
+#include "tests/fuzz/byte_source.h"
 
 namespace {
 
@@ -278,7 +277,7 @@ class World {
     }
   }
 
-  void Step(FuzzedDataProvider& in);
+  void Step(fuzzing::ByteSource& in);
 
   // Checks every object against its model.
   void CheckAll() {
@@ -288,30 +287,30 @@ class World {
   }
 
  private:
-  static unsigned AnyUnsigned(FuzzedDataProvider& in) {
+  static unsigned AnyUnsigned(fuzzing::ByteSource& in) {
     return in.ConsumeBool() ? in.ConsumeIntegralInRange<unsigned>(0, 61)
                             : in.ConsumeIntegral<unsigned>();
   }
-  static int AnyInt(FuzzedDataProvider& in) {
+  static int AnyInt(fuzzing::ByteSource& in) {
     return in.ConsumeBool() ? in.ConsumeIntegralInRange<int>(-1, 101)
                             : in.ConsumeIntegral<int>();
   }
-  static DateModel AnyDate(FuzzedDataProvider& in) {
+  static DateModel AnyDate(fuzzing::ByteSource& in) {
     DateModel d{AnyUnsigned(in), AnyUnsigned(in), 0,
                 AnyUnsigned(in), AnyUnsigned(in), AnyUnsigned(in)};
     d.year = in.ConsumeBool() ? in.ConsumeIntegralInRange<unsigned>(0, 2400)
                               : in.ConsumeIntegral<unsigned>();
     return d;
   }
-  static int Index(FuzzedDataProvider& in) {
+  static int Index(fuzzing::ByteSource& in) {
     return in.ConsumeIntegralInRange(0, kEach - 1);
   }
-  static Ref AnyRef(FuzzedDataProvider& in, bool allowNull) {
+  static Ref AnyRef(fuzzing::ByteSource& in, bool allowNull) {
     const int kind = in.ConsumeIntegralInRange(allowNull ? -1 : 0, kKinds - 1);
     return {kind, Index(in)};
   }
   // A room-like object: a room or a cash office.
-  static Ref AnyRoom(FuzzedDataProvider& in) {
+  static Ref AnyRoom(fuzzing::ByteSource& in) {
     return {in.ConsumeBool() ? kRoom : kOffice, Index(in)};
   }
   static CDate Build(const DateModel& d) {
@@ -349,7 +348,7 @@ void World::CheckObject(Ref r) {
   Expect(object->IsValid() == valid, "IsValid");
 }
 
-void World::Step(FuzzedDataProvider& in) {
+void World::Step(fuzzing::ByteSource& in) {
   switch (in.ConsumeIntegralInRange(0, 11)) {
     case 0: {  // a new date
       const int i = Index(in);
@@ -452,7 +451,7 @@ void World::Step(FuzzedDataProvider& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
-  FuzzedDataProvider in(data, size);
+  fuzzing::ByteSource in(data, size);
   World world;
   while (in.remaining_bytes() > 0) {
     world.Step(in);
