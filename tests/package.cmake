@@ -23,8 +23,8 @@ if(ESTATE_BUILD_DEMO)
 endif()
 
 # What a consumer's build is given: this build's compiler and flags, and on a
-# cross build its toolchain. A cross toolchain searches for packages under
-# the target's root alone, so the consumer is told where the package is.
+# cross build its toolchain. It finds the package by CMAKE_PREFIX_PATH alone,
+# as the README tells a user, also through a cross toolchain.
 set(consumer_options
     -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
     "-DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
@@ -39,7 +39,6 @@ add_test(
     ${CMAKE_CTEST_COMMAND} --build-and-test ${CMAKE_CURRENT_SOURCE_DIR}/consumer
     ${CMAKE_CURRENT_BINARY_DIR}/package/consumer --build-generator ${CMAKE_GENERATOR}
     --build-options ${consumer_options} -DCMAKE_PREFIX_PATH=${package_prefix}
-    -DEstate_DIR=${package_libdir}/cmake/Estate
     --test-command ${CMAKE_CTEST_COMMAND} --output-on-failure)
 set_tests_properties(package.consumer PROPERTIES FIXTURES_REQUIRED package)
 
@@ -127,7 +126,7 @@ if(ESTATE_BUILD_EXAMPLES)
     COMMAND
       ${CMAKE_CTEST_COMMAND} --build-and-test ${PROJECT_SOURCE_DIR}/examples ${examples_build}
       --build-generator ${CMAKE_GENERATOR} --build-options ${consumer_options}
-      -DCMAKE_PREFIX_PATH=${package_prefix} -DEstate_DIR=${package_libdir}/cmake/Estate)
+      -DCMAKE_PREFIX_PATH=${package_prefix})
   set_tests_properties(examples.build PROPERTIES FIXTURES_REQUIRED package
                                                  FIXTURES_SETUP examples)
   foreach(example house_of_rooms type_tests error_object reading_a_house)

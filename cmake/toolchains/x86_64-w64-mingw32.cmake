@@ -11,6 +11,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Packages come from the target's root, and from the prefixes that the user
+# names in CMAKE_PREFIX_PATH, which are searched as given.
+list(APPEND CMAKE_FIND_ROOT_PATH ${CMAKE_PREFIX_PATH})
 # The GCC runtime and winpthread linked in whole, while other libraries, a
 # DLL's import library among them, are linked as they are found.
 set(estate_static_runtime
