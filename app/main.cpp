@@ -1,5 +1,8 @@
 // Builds a few sample objects, fills and copies a house, and writes the
-// houses' texts and a last comparison to standard output.
+// houses' texts and a last comparison to standard output. Output that cannot
+// be written (a full disk, a closed descriptor) is reported on standard
+// error and ends the program with status 1; a reader that closes a pipe
+// early ends it by SIGPIPE, quietly, as with any other program.
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -33,5 +36,9 @@ int main() {
   secondHouse.Copy(firstHouse);
   std::cout << secondHouse.ToString() << secondHouse.GetDebugInfo();
   std::cout << firstHouse.Equals(secondHouse) << '\n' << std::flush;
+  if (!std::cout) {
+    std::cerr << "estate_demo: cannot write to standard output\n";
+    return 1;
+  }
   return 0;
 }

@@ -122,7 +122,8 @@ DemoRun Run(std::vector<std::string> command,
 #else
 
 // Starts the command with the environment, its standard input empty and its
-// output and error written to the files, and waits for it.
+// output and error written to the files, and waits for it. An empty outPath
+// starts it with its standard output closed.
 DemoRun Run(std::vector<std::string> command,
             std::vector<std::string> environment, const std::string& outPath,
             const std::string& errPath) {
@@ -130,8 +131,12 @@ DemoRun Run(std::vector<std::string> command,
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null",
                                    O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (outPath.empty()) {
+    posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  }
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   const std::vector<char*> argv = NullTerminated(command);
@@ -153,8 +158,9 @@ DemoRun Run(std::vector<std::string> command,
 // Runs the program with TZ=tz, and the sanitizers' settings when they are
 // set, as its whole environment. Its output goes to files in this build's
 // test folder, named after this process, which may run beside another test
-// of the program.
-DemoRun RunDemo(const std::string& tz) {
+// of the program; when `out` is given, standard output goes there instead
+// and run.out stays empty.
+DemoRun RunDemo(const std::string& tz, const std::string* out = nullptr) {
 #ifdef _WIN32
   const int self = _getpid();
 #else
@@ -172,11 +178,14 @@ DemoRun RunDemo(const std::string& tz) {
     }
   }
   const std::vector<std::string> command = DemoCommand();
-  DemoRun run = Run(command, settings, outPath, errPath);
+  DemoRun run =
+      Run(command, settings, out != nullptr ? *out : outPath, errPath);
   if (!run.started) {
     ADD_FAILURE() << "cannot start " << command.back();
   }
-  run.out = ReadFile(outPath);
+  if (out == nullptr) {
+    run.out = ReadFile(outPath);
+  }
   run.err = ReadFile(errPath);
   std::remove(outPath.c_str());
   std::remove(errPath.c_str());
@@ -235,5 +244,19 @@ INSTANTIATE_TEST_SUITE_P(TimeZones, Demo,
                            }
                            return name;
                          });
+
+#ifndef _WIN32
+// Output that cannot be written is no success: one line on standard error
+// says so, and the status is 1. "" closes standard output.
+TEST(DemoOutput, LostOutputIsAnError) {
+  for (const std::string target : {"/dev/full", ""}) {
+    const DemoRun run = RunDemo("UTC0", &target);
+    ASSERT_TRUE(run.exited) << "to '" << target << "'";
+    EXPECT_EQ(run.code, 1) << "to '" << target << "'";
+    EXPECT_EQ(run.err, "estate_demo: cannot write to standard output\n")
+        << "to '" << target << "'";
+  }
+}
+#endif
 
 }  // namespace
