@@ -16,7 +16,7 @@ cmake_minimum_required(VERSION 3.25)
 # The API: the free functions, and for each class the members it defines
 # in the library (inline members are compiled into their users), besides
 # its vtable and typeinfo.
-set(api_functions IsLeapYear ReadLocalTime)
+set(api_functions IsLeapYear ReadLocalTime estate::Version)
 set(api_classes CBasicClass CDate CRoom CCashOffice CHouse CException)
 set(CBasicClass_members ~CBasicClass)
 set(CDate_members CDate Copy Equals ToString GetDebugInfo GetClassName Assign
@@ -131,14 +131,14 @@ foreach(name IN LISTS names)
   if(about MATCHES "(^|[ *&])(std|__gnu_cxx)::" OR about MATCHES "^operator (new|delete)")
     continue()  # the standard library's own code, or its operator new
   endif()
-  if(NOT SHARED AND about MATCHES "^estate::")
-    continue()  # the library's internals, in a static library
-  endif()
   string(REGEX REPLACE "::.*$" "" owner "${about}")
   if(owner IN_LIST api_classes OR about IN_LIST api_functions)
     list(APPEND found "${entity}")
     math(EXPR count "${count} + 1")
     continue()
+  endif()
+  if(NOT SHARED AND about MATCHES "^estate::")
+    continue()  # the library's internals, in a static library
   endif()
   list(APPEND offending "${name}")
 endforeach()

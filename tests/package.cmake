@@ -58,6 +58,13 @@ add_test(
     -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/pkg_config_build.cmake)
 set_tests_properties(package.pkg_config PROPERTIES FIXTURES_REQUIRED package)
 
+add_test(
+  NAME package.version
+  COMMAND
+    ${CMAKE_COMMAND} -DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE} -DPREFIX=${package_prefix}
+    -DLIBDIR=${package_libdir} -P ${CMAKE_CURRENT_SOURCE_DIR}/check_version.cmake)
+set_tests_properties(package.version PROPERTIES FIXTURES_REQUIRED package)
+
 # A DLL is installed with the programs, its import library with the others.
 set(dll 0)
 set(library_dir ${package_libdir})

@@ -8,3 +8,4 @@
 #include "estate/domain/house.h"
 #include "estate/domain/room.h"
 #include "estate/errors/exception.h"
+#include "estate/version.h"

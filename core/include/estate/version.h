@@ -1,0 +1,36 @@
+#ifndef ESTATE_VERSION_H_
+#define ESTATE_VERSION_H_
+
+/// \file
+/// The library's version, the one place it is written: the build reads it
+/// from here for the shared library's SONAME, the CMake package and
+/// estate.pc.
+
+#include "estate/core/export.h"
+
+/// The major version: it changes when a program built against the library
+/// must be built again (and with it the shared library's SONAME).
+#define ESTATE_VERSION_MAJOR 1
+/// The minor version: it changes when the library gains something.
+#define ESTATE_VERSION_MINOR 0
+/// The patch version: it changes for a release that only mends.
+#define ESTATE_VERSION_PATCH 0
+/// The version as one number, major * 10000 + minor * 100 + patch, for
+/// comparisons such as `#if ESTATE_VERSION >= 10100`.
+#define ESTATE_VERSION                                         \
+  (ESTATE_VERSION_MAJOR * 10000 + ESTATE_VERSION_MINOR * 100 + \
+   ESTATE_VERSION_PATCH)
+/// The version as text, "major.minor.patch".
+#define ESTATE_VERSION_STRING "1.0.0"
+
+/// The library's own names that are not classes of its object protocol.
+namespace estate {
+
+/// Returns the ESTATE_VERSION that the library was built with, which may
+/// differ from the one of the header a program was compiled against when it
+/// loads another build of the shared library.
+[[nodiscard]] ESTATE_EXPORT int Version() noexcept;
+
+}  // namespace estate
+
+#endif  // ESTATE_VERSION_H_

@@ -1,0 +1,28 @@
+# Fails unless the installed header, estate.pc and the CMake package give
+# one version.
+#
+#   cmake -DPKG_CONFIG=<pkg-config> -DPREFIX=<prefix> -DLIBDIR=<libdir>
+#         -P check_version.cmake
+
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+
+file(STRINGS ${PREFIX}/include/estate/version.h line
+     REGEX "^#define ESTATE_VERSION_STRING ")
+string(REGEX REPLACE "^.*\"(.*)\".*$" "\\1" header "${line}")
+if(NOT header MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
+  message(FATAL_ERROR "no version in ${PREFIX}/include/estate/version.h")
+endif()
+
+set(ENV{PKG_CONFIG_PATH} ${LIBDIR}/pkgconfig)
+run(${PKG_CONFIG} --modversion estate)
+string(STRIP "${out}" pc)
+
+# What find_package reads: the package's version file, asked for any version.
+set(PACKAGE_FIND_VERSION 0.0.0)
+include(${LIBDIR}/cmake/Estate/EstateConfigVersion.cmake)
+
+message(STATUS "header ${header}, estate.pc ${pc}, CMake package ${PACKAGE_VERSION}")
+if(NOT header STREQUAL pc OR NOT header STREQUAL PACKAGE_VERSION)
+  message(FATAL_ERROR "the versions differ")
+endif()

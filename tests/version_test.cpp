@@ -1,0 +1,22 @@
+#include "estate/version.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(Version, MacrosTheLibraryAndTheBuildAgree) {
+  EXPECT_EQ(ESTATE_VERSION, ESTATE_VERSION_MAJOR * 10000 +
+                                ESTATE_VERSION_MINOR * 100 +
+                                ESTATE_VERSION_PATCH);
+  EXPECT_EQ(ESTATE_VERSION_STRING, std::to_string(ESTATE_VERSION_MAJOR) + "." +
+                                       std::to_string(ESTATE_VERSION_MINOR) +
+                                       "." +
+                                       std::to_string(ESTATE_VERSION_PATCH));
+  EXPECT_EQ(estate::Version(), ESTATE_VERSION);
+  // The version the build gave the project, its SONAME and its packages.
+  EXPECT_EQ(ESTATE_VERSION_STRING, std::string(ESTATE_PROJECT_VERSION));
+}
+
+}  // namespace
