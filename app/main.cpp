@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // Builds a few sample objects, fills and copies a house, and writes the
 // houses' texts and a last comparison to standard output. Output that cannot
 // be written (a full disk, a closed descriptor) is reported on standard

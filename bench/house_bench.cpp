@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // The house's operations for 100 to 10,000 rooms (the largest house there
 // can be), and its checks at 10,000 rooms in two insertion orders beside a
 // Find of a missing room, which reads every room once.

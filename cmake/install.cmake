@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Estate authors
+# SPDX-License-Identifier: MIT
+
 # The installed package: the library and its headers, the CMake package
 # Estate (target Estate::estate) and estate.pc for pkg-config.
 include(CMakePackageConfigHelpers)
@@ -47,3 +50,8 @@ endif()
 configure_file(cmake/estate.pc.in ${PROJECT_BINARY_DIR}/estate.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/estate.pc
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# What a user reads first: the licence, the README and the changelog.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
+              ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/estate)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // A house: its insertion rules, its checks over the rooms, its texts, and
 // the position-by-position assignment from another house.
 #include "estate/domain/house.h"

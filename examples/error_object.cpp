@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // Throws and catches the library's error object. It names the object it
 // concerns and renders that object's text after its own line, so the object
 // must outlive every use of the error's text, also across the throw.

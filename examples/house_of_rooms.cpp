@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // Builds a house of rooms and shows which rooms Insert takes and which it
 // refuses, and why.
 #include <iostream>

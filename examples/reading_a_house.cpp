@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // Reads a house through its accessors: the foundation date part by part,
 // the number of rooms, and each room's number and area, without parsing a
 // text and without copying the rooms.

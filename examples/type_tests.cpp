@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // Assign and IsEqual take any object and test its type first: a receiver
 // accepts an object of its own class or of a class derived from it. A
 // house's equality is one-sided.

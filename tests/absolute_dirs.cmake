@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Estate authors
+# SPDX-License-Identifier: MIT
+
 # Builds and installs the library with absolute CMAKE_INSTALL_LIBDIR and
 # CMAKE_INSTALL_INCLUDEDIR outside the prefix, as packagers do, then builds
 # the consumer from what estate.pc gives.

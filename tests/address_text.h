@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 #ifndef ESTATE_TESTS_ADDRESS_TEXT_H_
 #define ESTATE_TESTS_ADDRESS_TEXT_H_
 

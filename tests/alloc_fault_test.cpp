@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // Fails allocations one by one during each operation that allocates, and
 // checks that std::bad_alloc reaches the caller, that the house is left as it
 // was and that nothing leaks. The global allocation functions are replaced

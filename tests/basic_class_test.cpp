@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // Assign and IsEqual across every class, always through CBasicClass pointers.
 #include "estate/core/basic_class.h"
 

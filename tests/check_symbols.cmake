@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Estate authors
+# SPDX-License-Identifier: MIT
+
 # Fails when the installed library does not define every name of its API
 # listed below, or when it defines a name beyond it. The standard library's
 # own template code (std, __gnu_cxx) may be instantiated in it. The

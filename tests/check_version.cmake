@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Estate authors
+# SPDX-License-Identifier: MIT
+
 # Fails unless the installed header, estate.pc and the CMake package give
 # one version.
 #

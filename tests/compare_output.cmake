@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Estate authors
+# SPDX-License-Identifier: MIT
+
 # Runs a program and fails unless it exits with 0 and writes exactly the
 # bytes of a file to standard output. A program for Windows writes in text
 # mode, each line feed there a carriage return and a line feed: CRLF=1 asks

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // Runs the demonstration program as a user would and checks its whole output,
 // under several time zones. The program is the one built beside this test,
 // or the one that ESTATE_DEMO_PROGRAM names (an installed copy); on a cross

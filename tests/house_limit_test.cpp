@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // Built against a copy of the domain whose house holds at most
 // ESTATE_HOUSE_ROOM_LIMIT rooms before it throws.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // Every text is written with plain decimal digits, whatever locale the
 // program around the library has made global.
 #include <gtest/gtest.h>

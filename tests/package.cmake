@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Estate authors
+# SPDX-License-Identifier: MIT
+
 # The library as other projects take it in: installed into a scratch prefix
 # and used from there (the installed program, a CMake consumer, pkg-config,
 # Meson, the exported symbols), and built as a subproject of a parent.

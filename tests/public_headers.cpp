@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // Every public header, as a consumer includes them. The test suite compiles
 // this with clang's -Weverything -Werror (less the C++98 compatibility and
 // padding warnings), so that no header warns in a strict consumer's build.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Estate authors
+# SPDX-License-Identifier: MIT
+
 # run(<command> [<argument>...]) runs one step of a test script. Its
 # standard output is left in `out`; unless it exits with 0, the script fails
 # with the command, its status and all that it wrote.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // Const operations on shared objects may run in many threads at once, while
 // other threads read the clock. Run under ThreadSanitizer, this shows any
 // hidden shared state; anywhere, every thread must see the same results.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Estate authors
+# SPDX-License-Identifier: MIT
+
 # The common part of the cross toolchains: Debian's cross compiler for
 # ESTATE_TRIPLE, its libraries under /usr/<triple>, and qemu-user to run
 # what it builds. Included by the per-target files beside it.

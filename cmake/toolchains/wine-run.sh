@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Estate authors
+# SPDX-License-Identifier: MIT
+
 # Runs a Windows program under wine: wine-run.sh <program> [<argument>...]
 #
 # The first run in a WINEPREFIX creates it, quietly, and starts a wine

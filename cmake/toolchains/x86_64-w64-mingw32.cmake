@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Estate authors
+# SPDX-License-Identifier: MIT
+
 # 64-bit Windows: Debian's MinGW-w64 cross compiler (POSIX threads, msvcrt),
 # and wine to run what it builds. Programs and DLLs carry the GCC runtime
 # and winpthread, so they start on a Windows machine without MinGW.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // Defines IsLeapYear, a function of the library's, with a rule of its own:
 // every year is a leap year. The library's dates must keep the library's
 // rule. Exits with 1 when they do not, or when this program's own calls do

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // Uses the installed library as any other project would, beside headers of
 // its own that are named like the library's, and through a shared library of
 // its own; exits with 1 when a text is not the one expected.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Estate authors
+# SPDX-License-Identifier: MIT
+
 # Builds the consumer as a project without CMake would, with the compiler and
 # the flags that pkg-config gives for the installed package, then runs it.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // A shared library of the consumer's own that uses the library. On Windows
 // it exports its one function, and only that.
 #include <string>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // Drives random sequences of operations over a few objects of every class
 // and checks each result against a small model kept here, written apart from
 // the library: the validity rules, the rooms of each house in order, the

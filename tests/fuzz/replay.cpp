@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // Runs the fuzz target once on every file of a folder, in name order, for a
 // build without libFuzzer. A disagreement with the model aborts the run, as
 // it does under the fuzzer; otherwise it prints how many files it ran.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // A house with one room, written out; exits with 1 when the text is not the
 // one expected.
 #include <iostream>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Estate authors
+# SPDX-License-Identifier: MIT
+
 # Builds the Meson consumer against the installed package and runs both of
 # its programs. Where Meson is missing it says so, which the test takes as
 # skipped.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Estate authors
+# SPDX-License-Identifier: MIT
+
 # Builds the parent project with the library as its subproject, taken in
 # through VIA (add_subdirectory or FetchContent), and GoogleTest hidden from
 # it. Fails unless the parent's tests are its own alone, its install holds

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 // The parent's own program: exits with 1 when the library's date is not
 // rendered as expected.
 #ifdef PARENT_WITH_ESTATE

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 #ifndef CONSUMER_CORE_BASIC_CLASS_H_
 #define CONSUMER_CORE_BASIC_CLASS_H_
 

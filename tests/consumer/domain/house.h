@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 #ifndef CONSUMER_DOMAIN_HOUSE_H_
 #define CONSUMER_DOMAIN_HOUSE_H_
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 #ifndef CONSUMER_ERRORS_EXCEPTION_H_
 #define CONSUMER_ERRORS_EXCEPTION_H_
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 #ifndef ESTATE_CORE_BASIC_CLASS_H_
 #define ESTATE_CORE_BASIC_CLASS_H_
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
 #ifndef ESTATE_DOMAIN_ROOM_SET_H_
 #define ESTATE_DOMAIN_ROOM_SET_H_
 
