@@ -188,6 +188,18 @@ class World {
     }
   }
 
+  // An error object is valid when it has a source and its chain of sources,
+  // followed through error objects, never comes back to one of them.
+  bool ErrorValid(int i) const {
+    if (errorModels_[i].source.kind < 0) return false;
+    bool seen[kEach] = {};
+    for (Ref r{kError, i}; r.kind == kError; r = errorModels_[r.index].source) {
+      if (seen[r.index]) return false;
+      seen[r.index] = true;
+    }
+    return true;
+  }
+
   std::string Text(Ref r) const {
     switch (r.kind) {
       case kDate:
@@ -200,7 +212,7 @@ class World {
         return ::Text(houseModels_[r.index]);
       default: {
         const ErrorModel& e = errorModels_[r.index];
-        if (e.source.kind < 0) return "";
+        if (!ErrorValid(r.index)) return "";
         return "Exception " + e.message + " thrown.\n" + Text(e.source);
       }
     }
@@ -346,8 +358,7 @@ void World::CheckObject(Ref r) {
   Expect(object->ToString() == Text(r), "ToString");
   Expect(object->GetDebugInfo() == Dump(r), "GetDebugInfo");
   Expect(object->GetClassName() == kClassNames[r.kind], "GetClassName");
-  const bool valid = r.kind == kError ? errorModels_[r.index].source.kind >= 0
-                                      : !Text(r).empty();
+  const bool valid = r.kind == kError ? ErrorValid(r.index) : !Text(r).empty();
   Expect(object->IsValid() == valid, "IsValid");
 }
 
@@ -380,10 +391,9 @@ void World::Step(fuzzing::ByteSource& in) {
       houses_[i] = CHouse(dates_[d]);
       break;
     }
-    case 4: {  // a new error object; its source is never an error object
+    case 4: {  // a new error object, whose source may be one, itself too
       const int i = Index(in);
-      Ref source = AnyRef(in, true);
-      if (source.kind == kError) source.kind = -1;
+      const Ref source = AnyRef(in, true);
       errorModels_[i] = {in.ConsumeRandomLengthString(40), source};
       errors_[i] = CException(errorModels_[i].message, Object(source));
       break;
