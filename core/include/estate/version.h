@@ -11,6 +11,10 @@
 
 #include "estate/core/export.h"
 
+// Macros, not constants: a program tests them in #if, and the build reads
+// them from this file.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage)
+
 /// The major version: it changes when a program built against the library
 /// must be built again (and with it the shared library's SONAME).
 #define ESTATE_VERSION_MAJOR 1
@@ -25,6 +29,8 @@
    ESTATE_VERSION_PATCH)
 /// The version as text, "major.minor.patch".
 #define ESTATE_VERSION_STRING "1.0.0"
+
+// NOLINTEND(cppcoreguidelines-macro-usage)
 
 /// The library's own names that are not classes of its object protocol.
 namespace estate {
