@@ -112,38 +112,48 @@ string(REGEX REPLACE "\\[abi:[A-Za-z0-9_]+\\]" "" demangled "${demangled}")
 string(REPLACE ";" "\\;" demangled "${demangled}")
 string(REPLACE "\n" ";" names "${demangled}")
 
+# The standard library's own code is told by the mangled name, whose first
+# component is exact (St, or an abbreviation of a std type, or __gnu_cxx),
+# where a demangled template begins with its return type. Every other name
+# is judged demangled: it must be a name of the API.
 set(offending "")
 set(found "")
 set(count 0)
-foreach(name IN LISTS names)
-  # What a name is about: a special object (vtable for X) or a thunk stands
-  # for X. A function's name is what precedes its parameters.
+list(LENGTH symbols nSymbols)
+math(EXPR last "${nSymbols} - 1")
+foreach(i RANGE ${last})
+  list(GET symbols ${i} symbol)
+  list(GET names ${i} name)
+  if(symbol MATCHES "^_ZT[IS]F")
+    continue()  # the type of a function, for UBSan's checks: no name of ours
+  endif()
+  set(rest "")
+  if(symbol MATCHES "^_Z(T[VISTC]|GV|Th[n]?[0-9]+_|Tv[n]?[0-9]+_[n]?[0-9]+_)?Z?N?[rVK]*(.*)$")
+    set(rest ${CMAKE_MATCH_2})
+  endif()
+  if(rest MATCHES "^(S[tabsiod]|9__gnu_cxx|nw|na|dl|da)")
+    continue()  # in std or __gnu_cxx, or a standard operator new or delete
+  endif()
+
+  # A special object (vtable for X) or a thunk stands for X; a function is
+  # named by what precedes its parameters, since it is no template.
   string(REGEX REPLACE "^(non-virtual |virtual |covariant return )thunk to " ""
                        entity "${name}")
-  set(about "${entity}")
-  if(entity MATCHES "^(vtable|typeinfo|typeinfo name|VTT|construction vtable|guard variable) for (.*)$")
-    set(about "${CMAKE_MATCH_2}")
-    if(about MATCHES "\\(")
-      continue()  # the type of a function, for UBSan's checks: no name of ours
-    endif()
-    string(REGEX REPLACE "^(typeinfo) name for " "\\1 for " entity "${entity}")
+  string(REGEX REPLACE "^typeinfo name for " "typeinfo for " entity "${entity}")
+  if(entity MATCHES "^(vtable|typeinfo|VTT|construction vtable) for ([A-Za-z_][A-Za-z0-9_]*)$")
+    set(owner ${CMAKE_MATCH_2})
   else()
     string(REGEX REPLACE "\\(.*$" "" entity "${entity}")
-    set(about "${entity}")
+    string(REGEX REPLACE "::[^:]*$" "" owner "${entity}")
   endif()
-  if(about MATCHES "(^|[ *&])(std|__gnu_cxx)::" OR about MATCHES "^operator (new|delete)")
-    continue()  # the standard library's own code, or its operator new
-  endif()
-  string(REGEX REPLACE "::.*$" "" owner "${about}")
-  if(owner IN_LIST api_classes OR about IN_LIST api_functions)
+  if(owner IN_LIST api_classes OR entity IN_LIST api_functions)
     list(APPEND found "${entity}")
     math(EXPR count "${count} + 1")
-    continue()
+  elseif(NOT SHARED AND entity MATCHES "^estate::")
+    # the library's internals, in a static library
+  else()
+    list(APPEND offending "${name}")
   endif()
-  if(NOT SHARED AND about MATCHES "^estate::")
-    continue()  # the library's internals, in a static library
-  endif()
-  list(APPEND offending "${name}")
 endforeach()
 
 set(missing "")
