@@ -197,22 +197,31 @@ TEST(Exception, LoopOfSourcesIsInvalid) {
 }
 
 // A long chain that ends in a real object is valid and renders whole: each
-// error line, then the room's text.
+// error line, then the room's text. The chain runs towards lower addresses
+// and towards higher ones, so that no order of the objects in memory passes
+// for a loop.
 TEST(Exception, LongChainEndingInARoomRendersWhole) {
   const CRoom room(10, 20);
   const std::size_t kLength = 300;
-  std::vector<CException> chain(kLength, CException("", nullptr));
-  chain[0].Copy(CException("0", &room));
-  for (std::size_t i = 1; i < kLength; ++i) {
-    chain[i].Copy(CException(std::to_string(i), &chain[i - 1]));
+  for (const bool upwards : {false, true}) {
+    std::vector<CException> objects(kLength, CException("", nullptr));
+    // The error object at step s of the chain, counted from its end.
+    const auto at = [&](std::size_t s) -> CException& {
+      return objects[upwards ? kLength - 1 - s : s];
+    };
+    at(0).Copy(CException("0", &room));
+    for (std::size_t s = 1; s < kLength; ++s) {
+      at(s).Copy(CException(std::to_string(s), &at(s - 1)));
+    }
+    std::string expected;
+    for (std::size_t s = kLength; s-- > 0;) {
+      expected += "Exception " + std::to_string(s) + " thrown.\n";
+    }
+    expected += "Room no. 10 covers an area of 20 square feet.\n";
+    const CException& head = at(kLength - 1);
+    EXPECT_TRUE(head.IsValid()) << (upwards ? "upwards" : "downwards");
+    EXPECT_EQ(head.ToString(), expected) << (upwards ? "upwards" : "downwards");
   }
-  std::string expected;
-  for (std::size_t i = kLength; i-- > 0;) {
-    expected += "Exception " + std::to_string(i) + " thrown.\n";
-  }
-  expected += "Room no. 10 covers an area of 20 square feet.\n";
-  EXPECT_TRUE(chain.back().IsValid());
-  EXPECT_EQ(chain.back().ToString(), expected);
 }
 
 TEST(Exception, CanBeCaughtAsTheBase) {
