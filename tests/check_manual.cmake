@@ -27,7 +27,6 @@ if(TOOL STREQUAL "groff")
 else()
   execute_process(COMMAND ${tool} ${PAGE} RESULT_VARIABLE status OUTPUT_VARIABLE out
                   ERROR_VARIABLE err)
-  get_filename_component(name ${PAGE} NAME)
   if(NOT status EQUAL 0 OR NOT out MATCHES ": \"estate_demo - [^\n]+\"\n$")
     message(FATAL_ERROR "lexgrog reads no NAME line in ${PAGE} (status ${status}):\n${out}${err}")
   endif()

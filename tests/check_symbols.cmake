@@ -15,6 +15,7 @@
 # symbols. Every name is read demangled, as c++filt writes it.
 
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 
 # The API: the free functions, and for each class the members it defines
 # in the library (inline members are compiled into their users), besides
@@ -41,23 +42,11 @@ foreach(class IN LISTS api_classes)
   endforeach()
 endforeach()
 
-# Runs a command and returns its standard output in `out`.
-function(run_listing out)
-  execute_process(
-    COMMAND ${ARGN}
-    OUTPUT_VARIABLE listing
-    RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    list(JOIN ARGN " " command)
-    message(FATAL_ERROR "${command} failed with status ${status}")
-  endif()
-  set(${out} "${listing}" PARENT_SCOPE)
-endfunction()
-
 # The mangled names the library defines for others to link, in `symbols`.
 set(symbols "")
 if(DLL)
-  run_listing(listing ${OBJDUMP} -p ${LIBRARY})
+  run(${OBJDUMP} -p ${LIBRARY})
+  set(listing "${out}")
   # The export table's names follow the heading "[Ordinal/Name Pointer]
   # Table", one "\t[ <ordinal>] <name>" a line, up to a blank line.
   string(FIND "${listing}" "[Ordinal/Name Pointer] Table" at)
@@ -77,7 +66,8 @@ else()
   if(NOT SHARED)
     set(table -g)
   endif()
-  run_listing(listing ${NM} ${table} --defined-only --format=posix ${LIBRARY})
+  run(${NM} ${table} --defined-only --format=posix ${LIBRARY})
+  set(listing "${out}")
   string(REPLACE "\n" ";" lines "${listing}")
   foreach(line IN LISTS lines)
     # "name type value size"; archive member headers end in ':'.
@@ -93,19 +83,8 @@ if(NOT symbols)
 endif()
 
 # The same names demangled, one a line and in the same order.
-list(JOIN symbols "\n" mangled)
-set(mangled_file ${CMAKE_CURRENT_BINARY_DIR}/check_symbols.mangled)
-file(WRITE ${mangled_file} "${mangled}\n")
-execute_process(
-  COMMAND ${CXXFILT}
-  INPUT_FILE ${mangled_file}
-  OUTPUT_VARIABLE demangled
-  RESULT_VARIABLE status)
-file(REMOVE ${mangled_file})
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${CXXFILT} failed with status ${status}")
-endif()
-string(REGEX REPLACE "\n$" "" demangled "${demangled}")
+run(${CXXFILT} ${symbols})
+string(REGEX REPLACE "\n$" "" demangled "${out}")
 # The ABI tags of libstdc++'s strings ("ToString[abi:cxx11]") name no entity.
 string(REGEX REPLACE "\\[abi:[A-Za-z0-9_]+\\]" "" demangled "${demangled}")
 # A name may hold ';', CMake's list separator: it is escaped.
@@ -118,7 +97,6 @@ string(REPLACE "\n" ";" names "${demangled}")
 # is judged demangled: it must be a name of the API.
 set(offending "")
 set(found "")
-set(count 0)
 list(LENGTH symbols nSymbols)
 math(EXPR last "${nSymbols} - 1")
 foreach(i RANGE ${last})
@@ -148,7 +126,6 @@ foreach(i RANGE ${last})
   endif()
   if(owner IN_LIST api_classes OR entity IN_LIST api_functions)
     list(APPEND found "${entity}")
-    math(EXPR count "${count} + 1")
   elseif(NOT SHARED AND entity MATCHES "^estate::")
     # the library's internals, in a static library
   else()
@@ -176,5 +153,6 @@ if(problems)
   message(FATAL_ERROR "${problems}")
 endif()
 list(LENGTH required nRequired)
+list(LENGTH found count)
 message(STATUS "${LIBRARY}: ${count} symbols of the API, all ${nRequired} names "
                "of the API among them, and none beyond it")

@@ -9,13 +9,9 @@
 
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/read_version.cmake)
 
-file(STRINGS ${PREFIX}/include/estate/version.h line
-     REGEX "^#define ESTATE_VERSION_STRING ")
-string(REGEX REPLACE "^.*\"(.*)\".*$" "\\1" header "${line}")
-if(NOT header MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
-  message(FATAL_ERROR "no version in ${PREFIX}/include/estate/version.h")
-endif()
+estate_read_version(${PREFIX}/include/estate/version.h header)
 
 set(ENV{PKG_CONFIG_PATH} ${LIBDIR}/pkgconfig)
 run(${PKG_CONFIG} --modversion estate)

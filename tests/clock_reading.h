@@ -65,11 +65,4 @@ inline std::string ExpectedAtSomeSecond(
   return expected(from);
 }
 
-// The same for a text built by BuildNow.
-inline std::string ExpectedAtSomeSecond(
-    const BuiltNow<std::string>& text,
-    const std::function<std::string(std::time_t)>& expected) {
-  return ExpectedAtSomeSecond(text.result, text.from, text.to, expected);
-}
-
 #endif  // ESTATE_TESTS_CLOCK_READING_H_

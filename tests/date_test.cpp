@@ -225,7 +225,8 @@ TEST(Date, UnreadableClockGivesTheInvalidZeroDate) {
 TEST(Date, DefaultIsTheCurrentLocalTime) {
   const ScopedTimeZone zone("NPT-5:45");
   const auto now = BuildNow([] { return CDate().ToString(); });
-  EXPECT_EQ(now.result, ExpectedAtSomeSecond(now, LocalText));
+  EXPECT_EQ(now.result,
+            ExpectedAtSomeSecond(now.result, now.from, now.to, LocalText));
 }
 
 TEST(Date, ClockReadsTheTimeZoneInForceAtEachReading) {
@@ -233,7 +234,8 @@ TEST(Date, ClockReadsTheTimeZoneInForceAtEachReading) {
   // The program changes its zone and tells the C library nothing more.
   PutTimeZoneSetting("NPT-5:45");
   const auto now = BuildNow([] { return CDate().ToString(); });
-  EXPECT_EQ(now.result, ExpectedAtSomeSecond(now, LocalText));
+  EXPECT_EQ(now.result,
+            ExpectedAtSomeSecond(now.result, now.from, now.to, LocalText));
   // The reference is the new zone's: never the old zone's time.
   EXPECT_NE(LocalText(now.from), TextOf(*std::gmtime(&now.from)));
 }

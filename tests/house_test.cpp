@@ -297,7 +297,8 @@ std::string HeaderAt(std::time_t t) {
 TEST(House, DefaultHouseIsFoundedNow) {
   const ScopedTimeZone zone("NST3:30NDT");
   const auto header = BuildNow([] { return CHouse().ToString(); });
-  EXPECT_EQ(header.result, ExpectedAtSomeSecond(header, HeaderAt));
+  EXPECT_EQ(header.result, ExpectedAtSomeSecond(header.result, header.from,
+                                                header.to, HeaderAt));
 }
 
 // A room that calls itself valid whatever its values. A house stores it as

@@ -28,7 +28,14 @@
   (ESTATE_VERSION_MAJOR * 10000 + ESTATE_VERSION_MINOR * 100 + \
    ESTATE_VERSION_PATCH)
 /// The version as text, "major.minor.patch".
-#define ESTATE_VERSION_STRING "1.0.0"
+#define ESTATE_VERSION_STRING                                              \
+  ESTATE_VERSION_TEXT_(ESTATE_VERSION_MAJOR)                               \
+  "." ESTATE_VERSION_TEXT_(ESTATE_VERSION_MINOR) "." ESTATE_VERSION_TEXT_( \
+      ESTATE_VERSION_PATCH)
+/// The text of a number macro's value, for ESTATE_VERSION_STRING.
+#define ESTATE_VERSION_TEXT_(number) ESTATE_VERSION_QUOTE_(number)
+/// The text of its argument as written, for ESTATE_VERSION_TEXT_.
+#define ESTATE_VERSION_QUOTE_(text) #text
 
 // NOLINTEND(cppcoreguidelines-macro-usage)
 

@@ -14,11 +14,12 @@
 
 /// Stores the current local date and time in the six parts: the month counts
 /// from 1 and the year in full. When the clock cannot be read or converted,
-/// all six parts are 0, which is no valid date. REQUIRES: all six pointers
-/// point to objects the call may write; none is checked. It reads the time-zone
+/// all six parts are 0, which is no valid date. It reads the time-zone
 /// setting (TZ) at each call through the C library's tzset, whose internal
 /// lock ThreadSanitizer cannot see: a program run under it with several
 /// threads reading the clock needs the suppression race:tzset_internal.
+/// REQUIRES: all six pointers point to objects the call may write; none is
+/// checked.
 ESTATE_EXPORT void ReadLocalTime(unsigned* pDay, unsigned* pMonth,
                                  unsigned* pYear, unsigned* pHour,
                                  unsigned* pMinute, unsigned* pSecond) noexcept;
