@@ -3,4 +3,10 @@
 
 #include "estate/core/basic_class.h"
 
+#include <ostream>
+
 CBasicClass::~CBasicClass() = default;
+
+std::ostream& operator<<(std::ostream& os, const CBasicClass& object) {
+  return os << object.ToString();
+}

@@ -3,9 +3,13 @@
 
 #include "estate/domain/cash_office.h"
 
+#include <cstdint>
+
+#include "estate/core/hash_builder.h"
 #include "estate/core/render.h"
 
 using estate::internal::DebugHeader;
+using estate::internal::HashBuilder;
 using estate::internal::OpenTextStream;
 using estate::internal::TakeText;
 
@@ -58,4 +62,13 @@ CCashOffice& CCashOffice::Copy(const CCashOffice& other) {
 
 bool CCashOffice::Equals(const CCashOffice& other) const {
   return CRoom::Equals(other) && m_nNumberOfCounter == other.m_nNumberOfCounter;
+}
+
+std::size_t std::hash<CCashOffice>::operator()(
+    const CCashOffice& office) const noexcept {
+  return HashBuilder()
+      .Add(static_cast<std::uint32_t>(office.GetNumberOfRoom()))
+      .Add(static_cast<std::uint32_t>(office.GetArea()))
+      .Add(static_cast<std::uint32_t>(office.GetNumberOfCounter()))
+      .Get();
 }

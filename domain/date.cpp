@@ -3,13 +3,16 @@
 
 #include "estate/domain/date.h"
 
+#include <array>
 #include <ctime>
 #include <iomanip>
 
+#include "estate/core/hash_builder.h"
 #include "estate/core/render.h"
 #include "estate/domain/local_time.h"
 
 using estate::internal::DebugHeader;
+using estate::internal::HashBuilder;
 using estate::internal::OpenTextStream;
 using estate::internal::TakeText;
 
@@ -35,6 +38,12 @@ bool ToLocalParts(std::time_t reading, std::tm* pParts) noexcept {
   tzset();
   return localtime_r(&reading, pParts) != nullptr;
 #endif
+}
+
+// The six parts from the largest unit of time to the smallest.
+std::array<unsigned, 6> PartsInTimeOrder(const CDate& date) noexcept {
+  return {date.GetYear(), date.GetMonth(),  date.GetDay(),
+          date.GetHour(), date.GetMinute(), date.GetSecond()};
 }
 
 }  // namespace
@@ -147,4 +156,16 @@ bool CDate::IsValid() const {
     return false;
   }
   return m_nHour <= 23U && m_nMinute <= 59U && m_nSecond <= 59U;
+}
+
+bool operator<(const CDate& lhs, const CDate& rhs) noexcept {
+  return PartsInTimeOrder(lhs) < PartsInTimeOrder(rhs);
+}
+
+std::size_t std::hash<CDate>::operator()(const CDate& date) const noexcept {
+  HashBuilder builder;
+  for (const unsigned nPart : PartsInTimeOrder(date)) {
+    builder.Add(nPart);
+  }
+  return builder.Get();
 }

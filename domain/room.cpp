@@ -3,10 +3,14 @@
 
 #include "estate/domain/room.h"
 
+#include <cstdint>
+
+#include "estate/core/hash_builder.h"
 #include "estate/core/render.h"
 #include "estate/domain/room_set.h"
 
 using estate::internal::DebugHeader;
+using estate::internal::HashBuilder;
 using estate::internal::IsInRoomRange;
 using estate::internal::OpenTextStream;
 using estate::internal::TakeText;
@@ -60,4 +64,11 @@ bool CRoom::IsEqual(const CBasicClass* pOther) const {
 
 bool CRoom::IsValid() const {
   return IsInRoomRange(m_nArea) && IsInRoomRange(m_nNumberOfRoom);
+}
+
+std::size_t std::hash<CRoom>::operator()(const CRoom& room) const noexcept {
+  return HashBuilder()
+      .Add(static_cast<std::uint32_t>(room.GetNumberOfRoom()))
+      .Add(static_cast<std::uint32_t>(room.GetArea()))
+      .Get();
 }

@@ -70,6 +70,21 @@ TEST(CashOffice, EqualityAndCopyIncludeTheCounter) {
   EXPECT_EQ(copy.GetDebugInfo(), office.GetDebugInfo());
 }
 
+TEST(CashOffice, AccessorsReturnTheValuesAsStored) {
+  static const struct {
+    int number, area, counter;
+  } cases[] = {{10, 20, 1}, {1, 2, 3}, {3, 2, 1}, {0, -1, INT_MIN}};
+  for (const auto& c : cases) {
+    const CCashOffice office(c.number, c.area, c.counter);
+    EXPECT_EQ(office.GetNumberOfRoom(), c.number) << c.counter;
+    EXPECT_EQ(office.GetArea(), c.area) << c.counter;
+    EXPECT_EQ(office.GetNumberOfCounter(), c.counter) << c.counter;
+  }
+  CCashOffice copy(1, 1, 1);
+  copy.Copy(CCashOffice(1, 1, 42));
+  EXPECT_EQ(copy.GetNumberOfCounter(), 42);
+}
+
 TEST(CashOffice, RoomCopyOfACashOfficeIsAPlainRoom) {
   const CRoom room(CCashOffice(10, 20, 1));
   EXPECT_EQ(room.GetClassName(), "CRoom");
@@ -109,6 +124,9 @@ TEST(CashOffice, AssignAndIsEqualReachDerivedCopyAndEquals) {
 
   EXPECT_TRUE(receiver->IsEqual(&office));
   EXPECT_EQ(counting.m_nComparisons, 1);
+  // So does ==, whose left side decides.
+  EXPECT_TRUE(counting == office);
+  EXPECT_EQ(counting.m_nComparisons, 2);
 
   // Refused type tests never reach the typed operations.
   const CRoom room(10, 20);
@@ -117,7 +135,7 @@ TEST(CashOffice, AssignAndIsEqualReachDerivedCopyAndEquals) {
   EXPECT_FALSE(receiver->IsEqual(&room));
   EXPECT_FALSE(receiver->IsEqual(receiver));
   EXPECT_EQ(counting.m_nCopies, 1);
-  EXPECT_EQ(counting.m_nComparisons, 1);
+  EXPECT_EQ(counting.m_nComparisons, 2);
 }
 
 TEST(CashOffice, AcceptsADerivedCashOffice) {

@@ -19,8 +19,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 
 # The API: the free functions, and for each class the members it defines
 # in the library (inline members are compiled into their users), besides
-# its vtable and typeinfo.
-set(api_functions IsLeapYear ReadLocalTime estate::Version)
+# its vtable and typeinfo, and the classes whose std::hash it defines.
+set(api_functions IsLeapYear ReadLocalTime estate::Version operator<< operator<)
+set(api_hashes CDate CRoom CCashOffice)
 set(api_classes CBasicClass CDate CRoom CCashOffice CHouse CException)
 set(CBasicClass_members ~CBasicClass)
 set(CDate_members CDate Copy Equals ToString GetDebugInfo GetClassName Assign
@@ -35,6 +36,9 @@ set(CException_members CException ~CException operator= Copy Equals ToString
                        GetDebugInfo GetClassName Assign IsEqual IsValid)
 
 set(required ${api_functions})
+foreach(class IN LISTS api_hashes)
+  list(APPEND required "std::hash<${class}>::operator()")
+endforeach()
 foreach(class IN LISTS api_classes)
   list(APPEND required "vtable for ${class}" "typeinfo for ${class}")
   foreach(member IN LISTS ${class}_members)
@@ -108,6 +112,11 @@ foreach(i RANGE ${last})
   set(rest "")
   if(symbol MATCHES "^_Z(T[VISTC]|GV|Th[n]?[0-9]+_|Tv[n]?[0-9]+_[n]?[0-9]+_)?Z?N?[rVK]*(.*)$")
     set(rest ${CMAKE_MATCH_2})
+  endif()
+  if(name MATCHES "^(std::hash<([A-Za-z_][A-Za-z0-9_]*)>::operator\\(\\))\\(" AND
+     CMAKE_MATCH_2 IN_LIST api_hashes)
+    list(APPEND found "${CMAKE_MATCH_1}")
+    continue()  # the hash of a class of ours, in std by the language's rule
   endif()
   if(rest MATCHES "^(S[tabsiod]|9__gnu_cxx|nw|na|dl|da)")
     continue()  # in std or __gnu_cxx, or a standard operator new or delete

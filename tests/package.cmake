@@ -139,7 +139,8 @@ if(ESTATE_BUILD_EXAMPLES)
       -DCMAKE_PREFIX_PATH=${package_prefix})
   set_tests_properties(examples.build PROPERTIES FIXTURES_REQUIRED package
                                                  FIXTURES_SETUP examples)
-  foreach(example house_of_rooms type_tests error_object reading_a_house)
+  foreach(example house_of_rooms type_tests error_object reading_a_house
+                standard_vocabulary)
     add_test(
       NAME examples.${example}
       COMMAND

@@ -19,7 +19,7 @@
 /// must be built again (and with it the shared library's SONAME).
 #define ESTATE_VERSION_MAJOR 1
 /// The minor version: it changes when the library gains something.
-#define ESTATE_VERSION_MINOR 0
+#define ESTATE_VERSION_MINOR 1
 /// The patch version: it changes for a release that only mends.
 #define ESTATE_VERSION_PATCH 0
 /// The version as one number, major * 10000 + minor * 100 + patch, for

@@ -7,6 +7,7 @@
 /// \file
 /// The object protocol that every class of the library follows.
 
+#include <iosfwd>
 #include <string>
 
 #include "estate/core/export.h"
@@ -57,5 +58,10 @@ class ESTATE_EXPORT CBasicClass {
   /// Protected, as the copy constructor is.
   CBasicClass& operator=(const CBasicClass&) = default;
 };
+
+/// Writes object.ToString() to os, as the object's most derived class renders
+/// it: nothing for an invalid object. Returns os.
+ESTATE_EXPORT std::ostream& operator<<(std::ostream& os,
+                                       const CBasicClass& object);
 
 #endif  // ESTATE_CORE_BASIC_CLASS_H_

@@ -7,6 +7,8 @@
 /// \file
 /// The date with a time of day, and the clock and calendar functions it uses.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 #include "estate/core/basic_class.h"
@@ -29,7 +31,9 @@ ESTATE_EXPORT void ReadLocalTime(unsigned* pDay, unsigned* pMonth,
 
 /// A calendar date with a time of day, to the second. The six parts are kept
 /// exactly as given; IsValid() tells whether they form a real date and time.
-/// Intentionally copyable.
+/// Dates compare with == as Equals does and are ordered in time by <, so
+/// they serve as keys of std::set, std::map and, through std::hash, the
+/// unordered containers. Intentionally copyable.
 class ESTATE_EXPORT CDate : public CBasicClass {
  public:
   /// The current local date and time (see ReadLocalTime).
@@ -64,6 +68,11 @@ class ESTATE_EXPORT CDate : public CBasicClass {
   bool Assign(const CBasicClass* pOther) override;
   /// Unlike other objects, a date compared with itself is equal.
   [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
+  /// Returns true iff the month is 1..12, the day is 1 to the month's
+  /// length (31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, with 29 for
+  /// February of a year that IsLeapYear), the hour is 0..23, and the minute
+  /// and second are 0..59; 23:59:60 is no valid time. Any year is valid,
+  /// 0 and 4,000,000,000 among them.
   [[nodiscard]] bool IsValid() const override;
 
  private:
@@ -74,5 +83,49 @@ class ESTATE_EXPORT CDate : public CBasicClass {
   unsigned m_nMinute = 0;
   unsigned m_nSecond = 0;
 };
+
+/// Returns lhs.Equals(rhs): all six parts are equal. Unlike IsEqual, which
+/// holds for a date and itself as well, == needs no type test.
+[[nodiscard]] inline bool operator==(const CDate& lhs,
+                                     const CDate& rhs) noexcept {
+  return lhs.Equals(rhs);
+}
+/// Returns !(lhs == rhs).
+[[nodiscard]] inline bool operator!=(const CDate& lhs,
+                                     const CDate& rhs) noexcept {
+  return !lhs.Equals(rhs);
+}
+
+/// Returns true iff lhs comes before rhs in time: the years decide, then
+/// the months, days, hours, minutes and seconds. Two dates are unordered,
+/// neither before the other, exactly when they are ==. Invalid dates are
+/// ordered by the same rule.
+[[nodiscard]] ESTATE_EXPORT bool operator<(const CDate& lhs,
+                                           const CDate& rhs) noexcept;
+/// Returns rhs < lhs.
+[[nodiscard]] inline bool operator>(const CDate& lhs,
+                                    const CDate& rhs) noexcept {
+  return rhs < lhs;
+}
+/// Returns !(rhs < lhs).
+[[nodiscard]] inline bool operator<=(const CDate& lhs,
+                                     const CDate& rhs) noexcept {
+  return !(rhs < lhs);
+}
+/// Returns !(lhs < rhs).
+[[nodiscard]] inline bool operator>=(const CDate& lhs,
+                                     const CDate& rhs) noexcept {
+  return !(lhs < rhs);
+}
+
+namespace std {
+/// The hash of a date, from all six parts: equal dates hash alike, and
+/// dates that differ in any part rarely collide.
+template <>
+struct hash<CDate> {
+  [[nodiscard]] ESTATE_EXPORT size_t
+  operator()(const CDate& date) const noexcept;
+};
+}  // namespace std
 
 #endif  // ESTATE_DOMAIN_DATE_H_

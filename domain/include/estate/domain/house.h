@@ -18,10 +18,15 @@
 
 /// A house: a foundation date and the rooms it holds, in insertion order.
 /// The house owns plain CRoom copies of the rooms inserted into it: a cash
-/// office loses its counter there. Insert keeps the rooms valid and distinct.
-/// Equality is not symmetric: a house equals another when the dates are equal
-/// and it holds every room of the other, whatever else it holds. The checks
-/// (IsValid, Equals, IsEqual, Find) allocate nothing and never throw.
+/// office loses its counter there. Insert keeps the rooms distinct and takes
+/// only a room that is valid under its own class's rules; a room of a derived
+/// class with looser rules than CRoom's (a number of 200, say) is taken and
+/// stored as a plain CRoom that is invalid, and the house is then invalid
+/// and renders as the empty string. Equality is not symmetric: a house
+/// equals another when the dates are equal and it holds every room of the
+/// other, whatever else it holds. For that reason a house has no == (which
+/// must be symmetric): use Equals. The checks (IsValid, Equals, IsEqual,
+/// Find) allocate nothing and never throw.
 class ESTATE_EXPORT CHouse : public CBasicClass {
  public:
   /// Founded at the current local time (see CDate()).
@@ -79,8 +84,9 @@ class ESTATE_EXPORT CHouse : public CBasicClass {
   [[nodiscard]] std::string GetClassName() const override;
   bool Assign(const CBasicClass* pOther) override;
   [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
-  /// Returns true iff the date and every room are valid and no two rooms are
-  /// equal.
+  /// Returns true iff the foundation date is valid (see CDate::IsValid),
+  /// every room is valid as a CRoom (number and area 1..100) and no two
+  /// rooms are equal. A house with a valid date and no rooms is valid.
   [[nodiscard]] bool IsValid() const override;
 
  private:

@@ -7,16 +7,18 @@
 /// \file
 /// The room, the element of a house.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 #include "estate/core/basic_class.h"
 #include "estate/core/export.h"
 
 /// A numbered room with a floor area in square feet. Both values are kept as
-/// given; a room is valid when each lies in kMinValue..kMaxValue (1..100). Two
-/// rooms are equal when number and area are; a house keeps its rooms distinct
-/// by that rule. Intentionally copyable: a copy of a derived room is a plain
-/// room.
+/// given; IsValid() judges them. Two rooms are equal when number and area
+/// are; a house keeps its rooms distinct by that rule. Rooms compare with ==
+/// by it and hash by it through std::hash. Intentionally copyable: a copy
+/// of a derived room is a plain room.
 class ESTATE_EXPORT CRoom : public CBasicClass {
  public:
   /// The lowest number and area of a valid room.
@@ -44,11 +46,40 @@ class ESTATE_EXPORT CRoom : public CBasicClass {
   [[nodiscard]] std::string GetClassName() const override;
   bool Assign(const CBasicClass* pOther) override;
   [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
+  /// Returns true iff the number and the area each lie in
+  /// kMinValue..kMaxValue, 1..100; zero and negative values are invalid.
   [[nodiscard]] bool IsValid() const override;
 
  private:
   int m_nNumberOfRoom;
   int m_nArea;
 };
+
+/// Returns lhs.Equals(rhs): the numbers and the areas are equal. Unlike
+/// IsEqual, it holds for a room and itself. A cash office on either side
+/// compares as a room, its counter left out, as a house's rule on
+/// duplicates has it; so == across rooms and cash offices is not
+/// transitive: a room equals two cash offices that differ in their counters
+/// and are not == to each other.
+[[nodiscard]] inline bool operator==(const CRoom& lhs,
+                                     const CRoom& rhs) noexcept {
+  return lhs.Equals(rhs);
+}
+/// Returns !(lhs == rhs).
+[[nodiscard]] inline bool operator!=(const CRoom& lhs,
+                                     const CRoom& rhs) noexcept {
+  return !lhs.Equals(rhs);
+}
+
+namespace std {
+/// The hash of a room, from its number and area: equal rooms hash alike, and
+/// rooms that differ in either rarely collide. A cash office hashes here as
+/// the room it is.
+template <>
+struct hash<CRoom> {
+  [[nodiscard]] ESTATE_EXPORT size_t
+  operator()(const CRoom& room) const noexcept;
+};
+}  // namespace std
 
 #endif  // ESTATE_DOMAIN_ROOM_H_

@@ -66,4 +66,17 @@ class ESTATE_EXPORT CException : public CBasicClass {
   const CBasicClass* m_pSource = nullptr;
 };
 
+/// Returns lhs.Equals(rhs): the messages are equal and the sources are the
+/// same object, or both null. Unlike IsEqual, it holds for an error object
+/// and itself.
+[[nodiscard]] inline bool operator==(const CException& lhs,
+                                     const CException& rhs) noexcept {
+  return lhs.Equals(rhs);
+}
+/// Returns !(lhs == rhs).
+[[nodiscard]] inline bool operator!=(const CException& lhs,
+                                     const CException& rhs) noexcept {
+  return !lhs.Equals(rhs);
+}
+
 #endif  // ESTATE_ERRORS_EXCEPTION_H_
