@@ -4,11 +4,19 @@
 
 # Runs a Windows program under wine: wine-run.sh <program> [<argument>...]
 #
-# The first run in a WINEPREFIX creates it, quietly, and starts a wine
-# server that stays up for a minute after its last program ends: without
-# it, each run would wait for wine's services to start and shut down.
-# Runs may start side by side: a lock beside the prefix orders the setup.
-# wine's own diagnostics are off, so the program's standard error is its own.
+# The first run in a WINEPREFIX sets it up completely before any program
+# runs: it creates the prefix, waits until wine's setup server has exited
+# (that server keeps the registry in memory and writes it to the prefix only
+# then), checks that the prefix is complete and marks it so. Later runs find
+# the mark and set up nothing. Every run then makes sure that a wine server
+# is up which stays a minute after its last program ends, with wine's
+# services started: without it, each run would wait for them to start and
+# shut down. Runs may start side by side: a lock beside the prefix orders
+# all of this. What the setup prints goes to <prefix>.setup.log; when a step
+# fails, or outlasts its time limit, the run says which on standard error,
+# with the end of that log, and exits with status 125 before the program
+# starts. wine's own diagnostics are off, so the program's standard error is
+# its own.
 set -e
 export WINEDEBUG=-all
 # Debian's wine64 puts the 64-bit loader and its server in /usr/lib/wine.
@@ -17,17 +25,54 @@ wine=/usr/lib/wine/wine64
 server=$(dirname "$wine")/wineserver
 [ -x "$server" ] || server=wineserver
 prefix=${WINEPREFIX:-$HOME/.wine}
+# The server and wineboot find the prefix by the variable, as wine does.
+export WINEPREFIX="$prefix"
+log=$prefix.setup.log
+mark=$prefix/.setup-complete
+# The longest a setup step may take, in seconds; a run waits as long for
+# the lock, besides.
+limit=${ESTATE_WINE_SETUP_TIMEOUT:-300}
 mkdir -p "$(dirname "$prefix")"
+
+fail() {
+  {
+    echo "wine-run.sh: setting up $prefix: $1 failed; its log, $log, ends:"
+    tail -n 20 "$log"
+  } >&2
+  exit 125
+}
+
+# Runs one step of the setup with its output in the log, within the limit.
+# The step may not hold the lock: a server it starts outlives this run.
+step() {
+  what=$1
+  shift
+  echo "== $what" >>"$log"
+  timeout "$limit" "$@" </dev/null >>"$log" 2>&1 9>&- || fail "$what"
+}
+
 (
-  flock 9
-  if [ ! -f "$prefix/system.reg" ]; then
-    "$wine" wineboot --init >/dev/null 2>&1 9>&-
+  flock -w "$limit" 9 || fail "waiting for the lock $prefix.lock"
+  if [ ! -f "$mark" ]; then
+    echo "== setting up $prefix" >>"$log"
+    step "creating the prefix (wineboot --init)" "$wine" wineboot --init
+    step "waiting for wine's setup server to exit" "$server" -w
+    for file in system.reg user.reg userdef.reg drive_c/windows/system32; do
+      [ -e "$prefix/$file" ] || fail "checking the prefix: no $file"
+    done
+    : >"$mark"
   fi
   # A server started here stays up, and so do wine's services, which the
   # first program starts: started by a program of their own, they do not
-  # hold the caller's output open. Neither may hold the lock either.
-  if "$server" -p60 >/dev/null 2>&1 9>&-; then
-    "$wine" cmd /c exit </dev/null >/dev/null 2>&1 9>&-
-  fi
+  # hold the caller's output open. A server that is up already (status 2)
+  # stays as it is.
+  status=0
+  "$server" -p60 </dev/null >>"$log" 2>&1 9>&- || status=$?
+  case $status in
+    0) step "starting wine's services" "$wine" cmd /c exit ;;
+    2) ;;
+    *) echo "== starting the wine server: status $status" >>"$log"
+       fail "starting the wine server" ;;
+  esac
 ) 9>"$prefix.lock"
 exec "$wine" "$@"
