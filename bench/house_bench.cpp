@@ -2,12 +2,21 @@
 // SPDX-License-Identifier: MIT
 
 // The house's operations for 100 to 10,000 rooms (the largest house there
-// can be), and its checks at 10,000 rooms in two insertion orders beside a
-// Find of a missing room, which reads every room once.
+// can be). The checks run at three sizes in two insertion orders beside their
+// baselines, the least work a check can do: one walk over the rooms, reading
+// each room, for IsValid and Find; one walk over both houses' rooms side by
+// side for Equals. Every benchmark builds its houses anew, the same way, so
+// with repetitions in random interleaving a check and its baseline see the
+// same memory placements; at the end the program prints each check's median
+// time as a ratio to its baseline's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <list>
+#include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "estate/domain/date.h"
@@ -39,14 +48,84 @@ CHouse HouseOf(long n, bool bShuffled = false) {
   return house;
 }
 
-// The house that a check runs on: range(0) rooms, inserted in the usual
-// order (range(1) == 0) or shuffled (1).
-CHouse CheckedHouse(const benchmark::State& state) {
-  return HouseOf(state.range(0), state.range(1) != 0);
+// Two equal houses of range(0) rooms, inserted in the usual order
+// (range(1) == 0) or shuffled (1), built anew for each run of a benchmark.
+// With repetitions and random interleaving (see CONTRIBUTING.md), a check
+// and its baseline run on houses built, and placed in memory, alike.
+struct CheckedHouses {
+  explicit CheckedHouses(const benchmark::State& state)
+      : house(HouseOf(state.range(0), state.range(1) != 0)),
+        same(HouseOf(state.range(0), state.range(1) != 0)) {}
+
+  CHouse house;
+  CHouse same;
+};
+
+// The baseline of IsValid and Find: reads each room's area once.
+void BM_Walk(benchmark::State& state) {
+  const CheckedHouses houses(state);
+  const std::list<CRoom>& rooms = houses.house.GetRooms();
+  for (auto _ : state) {
+    int nSum = 0;
+    for (const CRoom& room : rooms) {
+      nSum += room.GetArea();
+    }
+    benchmark::DoNotOptimize(nSum);
+  }
+}
+
+// The baseline of Equals: reads each room's area of both houses, walking
+// them side by side.
+void BM_WalkBoth(benchmark::State& state) {
+  const CheckedHouses houses(state);
+  const std::list<CRoom>& rooms = houses.house.GetRooms();
+  const std::list<CRoom>& others = houses.same.GetRooms();
+  for (auto _ : state) {
+    int nSum = 0;
+    auto itRoom = rooms.begin();
+    auto itOther = others.begin();
+    for (; itRoom != rooms.end() && itOther != others.end();
+         ++itRoom, ++itOther) {
+      nSum += itRoom->GetArea() + itOther->GetArea();
+    }
+    for (; itRoom != rooms.end(); ++itRoom) {
+      nSum += itRoom->GetArea();
+    }
+    for (; itOther != others.end(); ++itOther) {
+      nSum += itOther->GetArea();
+    }
+    benchmark::DoNotOptimize(nSum);
+  }
+}
+
+// The reads that any exact check of two houses must do besides walking
+// them: the number and the area of every room of both, each pair turned
+// into the room's place among the 10,000 valid ones (summed here, not kept).
+// Its ratio to BM_WalkBoth shows what the reads cost beyond the walk; what
+// Equals costs beyond this is the keeping of its two sets of places.
+void BM_WalkBothReading(benchmark::State& state) {
+  const CheckedHouses houses(state);
+  const std::list<CRoom>& rooms = houses.house.GetRooms();
+  const std::list<CRoom>& others = houses.same.GetRooms();
+  const auto place = [](const CRoom& room) {
+    return static_cast<unsigned>(room.GetNumberOfRoom() - 1) * 100U +
+           static_cast<unsigned>(room.GetArea() - 1);
+  };
+  for (auto _ : state) {
+    unsigned nSum = 0;
+    auto itRoom = rooms.begin();
+    auto itOther = others.begin();
+    for (; itRoom != rooms.end() && itOther != others.end();
+         ++itRoom, ++itOther) {
+      nSum += place(*itRoom) ^ place(*itOther);
+    }
+    benchmark::DoNotOptimize(nSum);
+  }
 }
 
 void BM_FindMissing(benchmark::State& state) {
-  const CHouse house = CheckedHouse(state);
+  const CheckedHouses houses(state);
+  const CHouse& house = houses.house;
   const CRoom missing(100, 101);  // not stored: a full walk
   for (auto _ : state) {
     benchmark::DoNotOptimize(house.Find(missing));
@@ -54,17 +133,17 @@ void BM_FindMissing(benchmark::State& state) {
 }
 
 void BM_IsValid(benchmark::State& state) {
-  const CHouse house = CheckedHouse(state);
+  const CheckedHouses houses(state);
+  const CHouse& house = houses.house;
   for (auto _ : state) {
     benchmark::DoNotOptimize(house.IsValid());
   }
 }
 
 void BM_Equals(benchmark::State& state) {
-  const CHouse house = CheckedHouse(state);
-  const CHouse same = CheckedHouse(state);
+  const CheckedHouses houses(state);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(house.Equals(same));
+    benchmark::DoNotOptimize(houses.house.Equals(houses.same));
   }
 }
 
@@ -108,9 +187,10 @@ void BM_Copy(benchmark::State& state) {
 constexpr long kFewest = 100;
 constexpr long kMost = 10000;
 
-// The checks: the largest house, in both insertion orders.
-void AtTheLargestHouse(benchmark::internal::Benchmark* b) {
-  b->ArgsProduct({{kMost}, {0, 1}})
+// The checks and their baselines: 100, 1,000 and 10,000 rooms, in both
+// insertion orders.
+void AtThreeSizes(benchmark::internal::Benchmark* b) {
+  b->ArgsProduct({{kFewest, 1000, kMost}, {0, 1}})
       ->ArgNames({"rooms", "shuffled"})
       ->Unit(benchmark::kMicrosecond);
 }
@@ -123,14 +203,72 @@ void AcrossHouseSizes(benchmark::internal::Benchmark* b) {
       ->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK(BM_FindMissing)->Apply(AtTheLargestHouse);
-BENCHMARK(BM_IsValid)->Apply(AtTheLargestHouse);
-BENCHMARK(BM_Equals)->Apply(AtTheLargestHouse);
+BENCHMARK(BM_Walk)->Apply(AtThreeSizes);
+BENCHMARK(BM_WalkBoth)->Apply(AtThreeSizes);
+BENCHMARK(BM_WalkBothReading)->Apply(AtThreeSizes);
+BENCHMARK(BM_FindMissing)->Apply(AtThreeSizes);
+BENCHMARK(BM_IsValid)->Apply(AtThreeSizes);
+BENCHMARK(BM_Equals)->Apply(AtThreeSizes);
 BENCHMARK(BM_Insert)->Apply(AcrossHouseSizes);
 BENCHMARK(BM_ToString)->Apply(AcrossHouseSizes);
 BENCHMARK(BM_GetDebugInfo)->Apply(AcrossHouseSizes);
 BENCHMARK(BM_Copy)->Apply(AcrossHouseSizes);
 
+// The console's report, and after it each check's time as a ratio to its
+// baseline's, for the same arguments: the medians when the run has
+// repetitions, otherwise the times of the single runs.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const bool bMedian =
+          run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      const bool bSingle =
+          run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      if (!run.error_occurred && (bMedian || bSingle)) {
+        m_times[run.run_name.function_name][run.run_name.args] =
+            run.GetAdjustedRealTime();
+      }
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    static const char* const kPairs[][2] = {
+        {"BM_IsValid", "BM_Walk"},
+        {"BM_FindMissing", "BM_Walk"},
+        {"BM_Equals", "BM_WalkBoth"},
+        {"BM_WalkBothReading", "BM_WalkBoth"}};
+    std::printf("\nRatio of each check to its baseline:\n");
+    for (const auto& pair : kPairs) {
+      for (const auto& [args, dTime] : m_times[pair[0]]) {
+        const auto& baselines = m_times[pair[1]];
+        const auto itBaseline = baselines.find(args);
+        if (itBaseline != baselines.end() && itBaseline->second > 0) {
+          std::printf("%-15s / %-11s %-24s %6.3f\n", pair[0], pair[1],
+                      args.c_str(), dTime / itBaseline->second);
+        }
+      }
+    }
+  }
+
+ private:
+  // Times by benchmark and arguments.
+  std::map<std::string, std::map<std::string, double>> m_times;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

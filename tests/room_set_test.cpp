@@ -70,6 +70,12 @@ TEST(RoomSet, ValidAndDistinct) {
        {CRoom(0, 1), CRoom(2, 2), CRoom(2, 2)},
        false},
       {"extreme invalid values", {CRoom(INT_MIN, INT_MAX)}, false},
+      // Just outside the range, on each side, in number and in area.
+      {"number above the range", {CRoom(101, 100)}, false},
+      {"area above the range", {CRoom(100, 101)}, false},
+      {"number below the range", {CRoom(0, 1)}, false},
+      {"area below the range", {CRoom(1, 0)}, false},
+      {"a negative number", {CRoom(-1, 1)}, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AreValidAndDistinct(c.rooms), c.expected) << c.label;

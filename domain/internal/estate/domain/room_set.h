@@ -16,10 +16,23 @@ namespace estate::internal {
 // for each number and area in the range of a valid room, and a room outside
 // that range is looked for by a walk.
 
+// The number of values in the range of a valid room's number and area.
+inline constexpr unsigned kRoomRangeSize =
+    CRoom::kMaxValue - CRoom::kMinValue + 1;
+
+// Returns nValue's distance above the lowest value of the range, in unsigned
+// arithmetic: a value below the range wraps to a distance above the range's
+// size, so a distance below kRoomRangeSize means that nValue lies in the
+// range.
+constexpr unsigned RoomRangeOffset(int nValue) noexcept {
+  return static_cast<unsigned>(nValue) -
+         static_cast<unsigned>(CRoom::kMinValue);
+}
+
 // Returns true iff nValue lies in the range of a valid room's number and
 // area. CRoom::IsValid judges a room by it, and so does the house's grid.
 constexpr bool IsInRoomRange(int nValue) noexcept {
-  return nValue >= CRoom::kMinValue && nValue <= CRoom::kMaxValue;
+  return RoomRangeOffset(nValue) < kRoomRangeSize;
 }
 
 // Returns true iff some room of rooms equals room, looking from first to
