@@ -10,32 +10,51 @@ include(CMakePackageConfigHelpers)
 target_include_directories(
   estate PUBLIC $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 
+# Two install components, as packages split them: Runtime (the shared
+# library, the program, its manual page and the documents) and Development
+# (headers, the static library or the shared library's link name, the CMake
+# package and estate.pc).
 set(ESTATE_CONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Estate)
 install(
   TARGETS estate
   EXPORT EstateTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime
+          NAMELINK_COMPONENT Development
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
 install(
   EXPORT EstateTargets
   NAMESPACE Estate::
-  DESTINATION ${ESTATE_CONFIG_DIR})
+  DESTINATION ${ESTATE_CONFIG_DIR}
+  COMPONENT Development)
 configure_package_config_file(
   cmake/EstateConfig.cmake.in ${PROJECT_BINARY_DIR}/EstateConfig.cmake
   INSTALL_DESTINATION ${ESTATE_CONFIG_DIR})
 write_basic_package_version_file(
   ${PROJECT_BINARY_DIR}/EstateConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
+# The package is Estate; find_package(estate), in the spelling of
+# pkg-config's and Meson's name, finds the same files.
+foreach(file Config ConfigVersion)
+  string(REGEX REPLACE "(.)([A-Z])" "\\1-\\2" alias "${file}")
+  string(TOLOWER "estate-${alias}.cmake" alias)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${alias}
+       CONTENT "include(\"\${CMAKE_CURRENT_LIST_DIR}/Estate${file}.cmake\")\n"
+       @ONLY)
+endforeach()
 install(FILES ${PROJECT_BINARY_DIR}/EstateConfig.cmake
               ${PROJECT_BINARY_DIR}/EstateConfigVersion.cmake
-        DESTINATION ${ESTATE_CONFIG_DIR})
+              ${PROJECT_BINARY_DIR}/estate-config.cmake
+              ${PROJECT_BINARY_DIR}/estate-config-version.cmake
+        DESTINATION ${ESTATE_CONFIG_DIR}
+        COMPONENT Development)
 
-# estate.pc finds the prefix from its own place, so the package can be
-# moved to any prefix; a directory given as an absolute path stays as given.
-file(RELATIVE_PATH ESTATE_PC_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
-     ${CMAKE_INSTALL_PREFIX})
+# estate.pc names the prefix that the package is installed into, as it is
+# when the install runs (cmake --install --prefix included), so that
+# pkg-config sees the system's own directories, /usr/include say, for what
+# they are and leaves them out of the flags. A directory given as an
+# absolute path stays as given.
 foreach(dir LIBDIR INCLUDEDIR)
   if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
     set(ESTATE_PC_${dir} "${CMAKE_INSTALL_${dir}}")
@@ -47,11 +66,26 @@ set(ESTATE_PC_CFLAGS "")
 if(estate_type STREQUAL "STATIC_LIBRARY")
   set(ESTATE_PC_CFLAGS " -DESTATE_STATIC")
 endif()
-configure_file(cmake/estate.pc.in ${PROJECT_BINARY_DIR}/estate.pc @ONLY)
+set(ESTATE_PC_PREFIX "@ESTATE_PC_PREFIX@")
+configure_file(cmake/estate.pc.in ${PROJECT_BINARY_DIR}/estate.pc.in @ONLY)
+install(
+  CODE "set(ESTATE_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+configure_file(\"${PROJECT_BINARY_DIR}/estate.pc.in\" \"${PROJECT_BINARY_DIR}/estate.pc\" @ONLY)"
+  COMPONENT Development)
 install(FILES ${PROJECT_BINARY_DIR}/estate.pc
-        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT Development)
 
-# What a user reads first: the licence, the README and the changelog.
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
-              ${PROJECT_SOURCE_DIR}/CHANGELOG.md
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/estate)
+# What a user reads first: the README, the changelog and the licence, which
+# a distribution that ships licences its own way leaves out; the examples
+# the README names; the API reference when it has been built.
+option(ESTATE_INSTALL_LICENSE "Install LICENSE with the documents" ON)
+set(estate_documents ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+if(ESTATE_INSTALL_LICENSE)
+  list(APPEND estate_documents ${PROJECT_SOURCE_DIR}/LICENSE)
+endif()
+install(FILES ${estate_documents} DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        COMPONENT Runtime)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples
+        COMPONENT Development)

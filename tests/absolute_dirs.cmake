@@ -10,26 +10,25 @@
 #         -DOPTIONS=<configure options> -DSHARED=<0|1> [-DEXE_SUFFIX=<.exe>]
 #         -P absolute_dirs.cmake
 #
-# CMake refuses an installed include directory inside the source tree, which
-# holds the presets' build trees, so the package goes to the system's
-# temporary directory and is removed once the consumer has run.
+# CMake refuses an installed include directory inside the source tree of
+# the build that installs it, and the presets' build trees lie inside the
+# source tree: so the library is built from a copy of its sources in the
+# scratch folder, and the directories lie beside that copy, inside this
+# build tree. Nothing is left outside it, whatever the outcome.
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 
 file(REMOVE_RECURSE ${WORK})
-set(temporary $ENV{TMPDIR})
-if(NOT temporary)
-  set(temporary $ENV{TEMP})
-endif()
-if(NOT temporary)
-  set(temporary /tmp)
-endif()
-string(RANDOM LENGTH 12 tag)
-set(outside ${temporary}/estate-absolute-dirs-${tag})
-set(libdir ${outside}/libraries/lib64)
-set(includedir ${outside}/headers/include)
-run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK}/build -G ${GENERATOR} ${OPTIONS}
+# What a build without tests and program reads and installs; no build
+# folder, which may lie in the sources.
+foreach(entry CMakeLists.txt LICENSE README.md CHANGELOG.md cmake core errors domain
+              examples)
+  file(COPY ${SOURCE_DIR}/${entry} DESTINATION ${WORK}/source)
+endforeach()
+set(libdir ${WORK}/outside/libraries/lib64)
+set(includedir ${WORK}/outside/headers/include)
+run(${CMAKE_COMMAND} -S ${WORK}/source -B ${WORK}/build -G ${GENERATOR} ${OPTIONS}
     -DBUILD_SHARED_LIBS=${SHARED} -DESTATE_BUILD_TESTS=OFF -DESTATE_BUILD_DEMO=OFF
     -DCMAKE_INSTALL_PREFIX=${WORK}/prefix -DCMAKE_INSTALL_LIBDIR=${libdir}
     -DCMAKE_INSTALL_INCLUDEDIR=${includedir})
@@ -39,4 +38,3 @@ run(${CMAKE_COMMAND} --install ${WORK}/build)
 set(PC_DIR ${libdir}/pkgconfig)
 set(OUTPUT ${WORK}/consumer${EXE_SUFFIX})
 include(${CMAKE_CURRENT_LIST_DIR}/consumer/pkg_config_build.cmake)
-file(REMOVE_RECURSE ${outside})

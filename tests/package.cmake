@@ -4,7 +4,8 @@
 # The library as other projects take it in: installed into a scratch prefix
 # and used from there (the installed program, a CMake consumer, pkg-config,
 # Meson, the exported symbols), and built as a subproject of a parent.
-# Neither program needs LD_LIBRARY_PATH.
+# Neither program needs LD_LIBRARY_PATH, unless the install leaves out the
+# run-time search path (CMAKE_SKIP_INSTALL_RPATH).
 set(package_prefix ${CMAKE_CURRENT_BINARY_DIR}/package/prefix)
 # The library's kind, for the scripts: 1 for a shared library, else 0.
 set(shared 0)
@@ -18,11 +19,15 @@ set_tests_properties(package.install PROPERTIES FIXTURES_SETUP package)
 
 if(ESTATE_BUILD_DEMO)
   add_test(NAME package.program COMMAND demo_test)
-  set_tests_properties(
-    package.program
-    PROPERTIES FIXTURES_REQUIRED package
-               ENVIRONMENT
-               ESTATE_DEMO_PROGRAM=${package_prefix}/${CMAKE_INSTALL_BINDIR}/estate_demo${CMAKE_EXECUTABLE_SUFFIX})
+  set(program_environment
+      ESTATE_DEMO_PROGRAM=${package_prefix}/${CMAKE_INSTALL_BINDIR}/estate_demo${CMAKE_EXECUTABLE_SUFFIX})
+  # Installed without a run-time search path, as distributions install
+  # into the loader's own directories, the program is shown the library's.
+  if(CMAKE_SKIP_INSTALL_RPATH AND shared AND NOT WIN32)
+    list(APPEND program_environment LD_LIBRARY_PATH=${package_libdir})
+  endif()
+  set_tests_properties(package.program PROPERTIES FIXTURES_REQUIRED package
+                                                  ENVIRONMENT "${program_environment}")
 endif()
 
 # What a consumer's build is given: this build's compiler and flags, and on a
@@ -113,6 +118,16 @@ add_test(
     -DGENERATOR=${CMAKE_GENERATOR} "-DOPTIONS=${consumer_options}"
     -DSHARED=${shared} -DEXE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/absolute_dirs.cmake)
+
+# The plain configure, build and install of a machine without GoogleTest.
+if(NOT CMAKE_CROSSCOMPILING)
+  add_test(
+    NAME package.plain_build
+    COMMAND
+      ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/package/plain -DGENERATOR=${CMAKE_GENERATOR}
+      "-DOPTIONS=${consumer_options}" -P ${CMAKE_CURRENT_SOURCE_DIR}/plain_build.cmake)
+endif()
 
 # The library as a subproject of a parent with a test, an install and a
 # target named like one of the library's tests, and no GoogleTest to find.
