@@ -70,6 +70,7 @@ namespace std {
 /// rarely collide.
 template <>
 struct hash<CCashOffice> {
+  /// Returns the hash of office.
   [[nodiscard]] ESTATE_EXPORT size_t
   operator()(const CCashOffice& office) const noexcept;
 };

@@ -123,6 +123,7 @@ namespace std {
 /// dates that differ in any part rarely collide.
 template <>
 struct hash<CDate> {
+  /// Returns the hash of date.
   [[nodiscard]] ESTATE_EXPORT size_t
   operator()(const CDate& date) const noexcept;
 };

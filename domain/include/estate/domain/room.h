@@ -77,6 +77,7 @@ namespace std {
 /// the room it is.
 template <>
 struct hash<CRoom> {
+  /// Returns the hash of room.
   [[nodiscard]] ESTATE_EXPORT size_t
   operator()(const CRoom& room) const noexcept;
 };
