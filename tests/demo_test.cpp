@@ -158,11 +158,11 @@ DemoRun Run(std::vector<std::string> command,
 
 #endif
 
-// Runs the program with TZ=tz, and the sanitizers' settings when they are
-// set, as its whole environment. Its output goes to files in this build's
-// test folder, named after this process, which may run beside another test
-// of the program; when `out` is given, standard output goes there instead
-// and run.out stays empty.
+// Runs the program with TZ=tz, and the sanitizers' settings and the
+// loader's search path when they are set, as its whole environment. Its output
+// goes to files in this build's test folder, named after this process, which
+// may run beside another test of the program; when `out` is given, standard
+// output goes there instead and run.out stays empty.
 DemoRun RunDemo(const std::string& tz, const std::string* out = nullptr) {
 #ifdef _WIN32
   const int self = _getpid();
@@ -175,7 +175,8 @@ DemoRun RunDemo(const std::string& tz, const std::string* out = nullptr) {
   const std::string errPath = base + ".err";
 
   std::vector<std::string> settings = {"TZ=" + tz};
-  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+  for (const char* name :
+       {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LD_LIBRARY_PATH"}) {
     if (const char* value = std::getenv(name)) {
       settings.push_back(std::string(name) + "=" + value);
     }
