@@ -113,10 +113,12 @@ foreach(i RANGE ${last})
   if(symbol MATCHES "^_Z(T[VISTC]|GV|Th[n]?[0-9]+_|Tv[n]?[0-9]+_[n]?[0-9]+_)?Z?N?[rVK]*(.*)$")
     set(rest ${CMAKE_MATCH_2})
   endif()
-  if(name MATCHES "^(std::hash<([A-Za-z_][A-Za-z0-9_]*)>::operator\\(\\))\\(" AND
+  # The hash of a class of ours, in std by the language's rule (libc++'s
+  # inside its inline namespace, std::__1).
+  if(name MATCHES "^std::(__[A-Za-z0-9_]+::)?hash<([A-Za-z_][A-Za-z0-9_]*)>::operator\\(\\)\\(" AND
      CMAKE_MATCH_2 IN_LIST api_hashes)
-    list(APPEND found "${CMAKE_MATCH_1}")
-    continue()  # the hash of a class of ours, in std by the language's rule
+    list(APPEND found "std::hash<${CMAKE_MATCH_2}>::operator()")
+    continue()
   endif()
   if(rest MATCHES "^(S[tabsiod]|9__gnu_cxx|nw|na|dl|da)")
     continue()  # in std or __gnu_cxx, or a standard operator new or delete

@@ -76,6 +76,11 @@ TEST(RoomSet, ValidAndDistinct) {
       {"number below the range", {CRoom(0, 1)}, false},
       {"area below the range", {CRoom(1, 0)}, false},
       {"a negative number", {CRoom(-1, 1)}, false},
+      // Room 1 with area 64 is the 64th room of the range, the last bit of
+      // the grid's first word.
+      {"duplicate at the last bit of a word",
+       {CRoom(1, 64), CRoom(1, 64)},
+       false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AreValidAndDistinct(c.rooms), c.expected) << c.label;
@@ -139,6 +144,10 @@ TEST(RoomSet, ContainsAll) {
        false},
       {"both above the range", {CRoom(101, 201)}, {CRoom(102, 101)}, false},
       {"both below the range", {CRoom(0, -100)}, {CRoom(-1, 0)}, false},
+      {"missing at the last bit of a word",
+       {CRoom(1, 63), CRoom(1, 65)},
+       {CRoom(1, 64)},
+       false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ContainsAll(c.rooms, c.wanted), c.expected) << c.label;
