@@ -36,13 +36,10 @@ write_basic_package_version_file(
   COMPATIBILITY SameMajorVersion)
 # The package is Estate; find_package(estate), in the spelling of
 # pkg-config's and Meson's name, finds the same files.
-foreach(file Config ConfigVersion)
-  string(REGEX REPLACE "(.)([A-Z])" "\\1-\\2" alias "${file}")
-  string(TOLOWER "estate-${alias}.cmake" alias)
-  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${alias}
-       CONTENT "include(\"\${CMAKE_CURRENT_LIST_DIR}/Estate${file}.cmake\")\n"
-       @ONLY)
-endforeach()
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/estate-config.cmake
+     CONTENT "include(\"\${CMAKE_CURRENT_LIST_DIR}/EstateConfig.cmake\")\n" @ONLY)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/estate-config-version.cmake
+     CONTENT "include(\"\${CMAKE_CURRENT_LIST_DIR}/EstateConfigVersion.cmake\")\n" @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/EstateConfig.cmake
               ${PROJECT_BINARY_DIR}/EstateConfigVersion.cmake
               ${PROJECT_BINARY_DIR}/estate-config.cmake
