@@ -8,10 +8,12 @@
 // side for Equals. Every benchmark builds its houses anew, the same way, so
 // with repetitions in random interleaving a check and its baseline see the
 // same memory placements; at the end the program prints each check's median
-// time as a ratio to its baseline's.
+// time as a ratio to its baseline's. The text of a chain of error objects is
+// measured for 1,000 to 100,000 links, with its growth fitted.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <list>
 #include <map>
@@ -22,6 +24,7 @@
 #include "estate/domain/date.h"
 #include "estate/domain/house.h"
 #include "estate/domain/room.h"
+#include "estate/errors/exception.h"
 
 namespace {
 
@@ -184,6 +187,22 @@ void BM_Copy(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+// The text of a chain of range(0) error objects, each the source of the
+// next, that ends in a room.
+void BM_ChainToString(benchmark::State& state) {
+  const CRoom room(10, 20);
+  const auto nLinks = static_cast<std::size_t>(state.range(0));
+  std::vector<CException> chain(nLinks, CException("", nullptr));
+  chain[0].Copy(CException("CHouse::Insert: out of memory", &room));
+  for (std::size_t i = 1; i < nLinks; ++i) {
+    chain[i].Copy(CException("CHouse::Insert: out of memory", &chain[i - 1]));
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(chain.back().ToString());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 constexpr long kFewest = 100;
 constexpr long kMost = 10000;
 
@@ -203,6 +222,15 @@ void AcrossHouseSizes(benchmark::internal::Benchmark* b) {
       ->Unit(benchmark::kMicrosecond);
 }
 
+// Chains of 1,000 to 100,000 error objects, doubling in length, with the
+// growth's order fitted.
+void AcrossChainLengths(benchmark::internal::Benchmark* b) {
+  b->RangeMultiplier(2)
+      ->Range(1000, 100000)
+      ->Complexity()
+      ->Unit(benchmark::kMicrosecond);
+}
+
 BENCHMARK(BM_Walk)->Apply(AtThreeSizes);
 BENCHMARK(BM_WalkBoth)->Apply(AtThreeSizes);
 BENCHMARK(BM_WalkBothReading)->Apply(AtThreeSizes);
@@ -213,6 +241,7 @@ BENCHMARK(BM_Insert)->Apply(AcrossHouseSizes);
 BENCHMARK(BM_ToString)->Apply(AcrossHouseSizes);
 BENCHMARK(BM_GetDebugInfo)->Apply(AcrossHouseSizes);
 BENCHMARK(BM_Copy)->Apply(AcrossHouseSizes);
+BENCHMARK(BM_ChainToString)->Apply(AcrossChainLengths);
 
 // The console's report, and after it each check's time as a ratio to its
 // baseline's, for the same arguments: the medians when the run has

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <iomanip>
+#include <typeinfo>
 #include <utility>
 
 #include "estate/core/render.h"
@@ -19,6 +20,17 @@ namespace {
 // is none or an object of another class: the chain of sources ends there.
 const CException* NextInChain(const CException* pError) noexcept {
   return dynamic_cast<const CException*>(pError->GetSource());
+}
+
+// Returns pObject as an error object when it is one of exactly this class,
+// whose ToString is CException's own; otherwise null.
+const CException* AsPlainError(const CBasicClass* pObject) noexcept {
+  if (pObject == nullptr || typeid(*pObject) != typeid(CException)) {
+    return nullptr;
+  }
+  // The type test above makes the downcast exact.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast)
+  return static_cast<const CException*>(pObject);
 }
 
 }  // namespace
@@ -54,9 +66,33 @@ std::string CException::ToString() const {
   if (!IsValid()) {
     return "";
   }
+  // A source that is exactly a CException would render by this very
+  // function: its line, then its own source's text, or nothing at all when
+  // it is invalid. So the chain is rendered here link by link, with no
+  // recursion and each line written once, until a source of another class
+  // (a derived error class included) renders the rest itself. Once one link
+  // of the chain has passed CException's own test, no link after it can
+  // lead back into the chain, and a later link is valid iff it has a
+  // source. A receiver of a derived class may judge itself otherwise, so
+  // then the first plain link is tested whole.
   std::ostringstream os = OpenTextStream();
-  os << "Exception " << m_strError << " thrown.\n" << m_pSource->ToString();
-  return TakeText(os);
+  bool bChainJudged = AsPlainError(this) != nullptr;
+  const CException* pError = this;
+  for (;;) {
+    os << "Exception " << pError->m_strError << " thrown.\n";
+    const CBasicClass* pNext = pError->m_pSource;
+    pError = AsPlainError(pNext);
+    if (pError == nullptr) {
+      os << pNext->ToString();
+      return TakeText(os);
+    }
+    const bool bValid = bChainJudged ? pError->m_pSource != nullptr
+                                     : pError->CException::IsValid();
+    if (!bValid) {
+      return TakeText(os);
+    }
+    bChainJudged = true;
+  }
 }
 
 std::string CException::GetDebugInfo() const {

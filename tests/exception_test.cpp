@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "estate/domain/date.h"
+#include "estate/domain/house.h"
 #include "estate/domain/room.h"
 #include "tests/address_text.h"
 
@@ -222,6 +225,88 @@ TEST(Exception, LongChainEndingInARoomRendersWhole) {
     EXPECT_TRUE(head.IsValid()) << (upwards ? "upwards" : "downwards");
     EXPECT_EQ(head.ToString(), expected) << (upwards ? "upwards" : "downwards");
   }
+}
+
+// A chain far longer than a call stack could nest renders whole, each line
+// once.
+TEST(Exception, ChainOfAHundredThousandLinksRendersWhole) {
+  const CRoom room(10, 20);
+  const std::size_t kLength = 100000;
+  std::vector<CException> chain(kLength, CException("", nullptr));
+  chain[0].Copy(CException("0", &room));
+  for (std::size_t i = 1; i < kLength; ++i) {
+    chain[i].Copy(CException(std::to_string(i), &chain[i - 1]));
+  }
+  std::string expected;
+  for (std::size_t i = kLength; i-- > 0;) {
+    expected += "Exception " + std::to_string(i) + " thrown.\n";
+  }
+  expected += "Room no. 10 covers an area of 20 square feet.\n";
+  const std::string text = chain.back().ToString();
+  ASSERT_EQ(text.size(), expected.size());
+  EXPECT_EQ(text.substr(0, 23), "Exception 99999 thrown.");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kLength + 1);
+  EXPECT_TRUE(text == expected) << "the texts differ, though of one length";
+}
+
+// The links of a chain render as each would alone: into a house, up to an
+// error object without a source, and through an error object of a derived
+// class, whose own text and validity count.
+class CTaggedException : public CException {
+ public:
+  CTaggedException(std::string strError, const CBasicClass* pSource,
+                   bool bValid)
+      : CException(std::move(strError), pSource), m_bValid(bValid) {}
+  std::string ToString() const override {
+    return "[tagged]\n" + CException::ToString();
+  }
+  bool IsValid() const override { return m_bValid; }
+
+ private:
+  bool m_bValid;
+};
+
+TEST(Exception, EachLinkOfAChainRendersAsItWouldAlone) {
+  CHouse house(CDate(27, 12, 1978, 0, 0, 0));
+  ASSERT_TRUE(house.Insert(CRoom(10, 20)));
+  const CException intoHouse0("first", &house);
+  const CException intoHouse1("second", &intoHouse0);
+  const CException intoHouse2("third", &intoHouse1);
+  EXPECT_EQ(intoHouse2.ToString(),
+            "Exception third thrown.\n"
+            "Exception second thrown.\n"
+            "Exception first thrown.\n"
+            "The house was founded on 27.12.1978 - 00:00:00 and consists of 1 "
+            "rooms: \n"
+            "   Room no. 10 covers an area of 20 square feet.\n\n");
+
+  const CException sourceless("none", nullptr);
+  const CException toSourceless1("a", &sourceless);
+  const CException toSourceless2("b", &toSourceless1);
+  EXPECT_EQ(toSourceless2.ToString(),
+            "Exception b thrown.\nException a thrown.\n");
+
+  const CRoom room(1, 2);
+  const CException below("below", &room);
+  const CTaggedException tagged("tagged", &below, true);
+  const CException above("above", &tagged);
+  EXPECT_EQ(above.ToString(),
+            "Exception above thrown.\n[tagged]\nException tagged thrown.\n"
+            "Exception below thrown.\nRoom no. 1 covers an area of 2 square "
+            "feet.\n");
+  const CTaggedException refused("refused", &below, false);
+  const CException aboveRefused("above", &refused);
+  EXPECT_EQ(aboveRefused.ToString(), "Exception above thrown.\n[tagged]\n");
+}
+
+// A derived error object that calls itself valid whatever follows it still
+// sees a loop behind it rendered as the empty text, and the rendering ends.
+TEST(Exception, LoopBehindADerivedLinkRendersAsNothing) {
+  CException loop1("loop1", nullptr);
+  const CException loop2("loop2", &loop1);
+  loop1.Copy(CException("loop1", &loop2));
+  const CTaggedException tagged("tagged", &loop1, true);
+  EXPECT_EQ(tagged.ToString(), "[tagged]\nException tagged thrown.\n");
 }
 
 TEST(Exception, CanBeCaughtAsTheBase) {
