@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 
 # Fails when the installed library does not define every name of its API
-# listed below, or when it defines a name beyond it. The standard library's
-# own template code (std, __gnu_cxx) may be instantiated in it. The
-# library's internals live in namespace estate: a static library holds them
-# as global symbols, a shared one exports none of them.
+# listed below, or when it defines a name beyond it. A static library may
+# hold the standard library's own template code (std, __gnu_cxx) and the
+# library's internals (namespace estate) as global symbols; a shared one
+# exports none of either, whatever the compiler and the build type, so that
+# its exported names are the API alone.
 #
 #   cmake -DNM=<nm> -DOBJDUMP=<objdump> -DCXXFILT=<c++filt> -DLIBRARY=<lib>
 #         -DSHARED=<0|1> -DDLL=<0|1> -P check_symbols.cmake
@@ -120,7 +121,7 @@ foreach(i RANGE ${last})
     list(APPEND found "std::hash<${CMAKE_MATCH_2}>::operator()")
     continue()
   endif()
-  if(rest MATCHES "^(S[tabsiod]|9__gnu_cxx|nw|na|dl|da)")
+  if(NOT SHARED AND rest MATCHES "^(S[tabsiod]|9__gnu_cxx|nw|na|dl|da)")
     continue()  # in std or __gnu_cxx, or a standard operator new or delete
   endif()
 
