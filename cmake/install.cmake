@@ -10,10 +10,10 @@ include(CMakePackageConfigHelpers)
 target_include_directories(
   estate PUBLIC $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 
-# Two install components, as packages split them: Runtime (the shared
-# library, the program, its manual page and the documents) and Development
-# (headers, the static library or the shared library's link name, the CMake
-# package and estate.pc).
+# Three install components, as packages split them: Runtime (the shared
+# library alone), Development (headers, the static library or the shared
+# library's link name, the CMake package, estate.pc and the documents) and
+# Program (the demonstration and its manual page).
 set(ESTATE_CONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Estate)
 install(
   TARGETS estate
@@ -82,7 +82,7 @@ if(ESTATE_INSTALL_LICENSE)
   list(APPEND estate_documents ${PROJECT_SOURCE_DIR}/LICENSE)
 endif()
 install(FILES ${estate_documents} DESTINATION ${CMAKE_INSTALL_DOCDIR}
-        COMPONENT Runtime)
+        COMPONENT Development)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples
         COMPONENT Development)

@@ -30,6 +30,19 @@ if(ESTATE_BUILD_DEMO)
                                                   ENVIRONMENT "${program_environment}")
 endif()
 
+# The installed manual page names the documents of the prefix installed
+# into, not of the one configured.
+if(ESTATE_BUILD_DEMO)
+  set(package_docdir ${CMAKE_INSTALL_DOCDIR})
+  if(NOT IS_ABSOLUTE "${package_docdir}")
+    set(package_docdir ${package_prefix}/${package_docdir})
+  endif()
+  add_test(NAME package.manual_paths
+           COMMAND ${CMAKE_COMMAND} -DPAGE=${package_prefix}/${CMAKE_INSTALL_MANDIR}/man1/estate_demo.1
+                   -DDOCDIR=${package_docdir} -P ${CMAKE_CURRENT_SOURCE_DIR}/manual_paths.cmake)
+  set_tests_properties(package.manual_paths PROPERTIES FIXTURES_REQUIRED package)
+endif()
+
 # What a consumer's build is given: this build's compiler and flags, and on a
 # cross build its toolchain. It finds the package by CMAKE_PREFIX_PATH alone,
 # as the README tells a user, also through a cross toolchain.
