@@ -21,7 +21,7 @@
 /// The minor version: it changes when the library gains something.
 #define ESTATE_VERSION_MINOR 1
 /// The patch version: it changes for a release that only mends.
-#define ESTATE_VERSION_PATCH 0
+#define ESTATE_VERSION_PATCH 1
 /// The version as one number, major * 10000 + minor * 100 + patch, for
 /// comparisons such as `#if ESTATE_VERSION >= 10100`.
 #define ESTATE_VERSION                                         \
