@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The objects speak standard C++: they stream with <<, compare with ==,
-// dates are ordered in time, and dates, rooms and cash offices are keys of
-// the standard containers.
+// dates are ordered (year first) and are keys of the ordered containers,
+// and dates, rooms and cash offices are keys of the unordered ones.
 #include <iostream>
 #include <map>
 #include <set>
@@ -32,7 +32,7 @@ int main() {
   std::cout << "office == other counter: " << (office == CCashOffice(10, 20, 2))
             << '\n';
 
-  // Dates in time order, each once.
+  // Dates in order, year first, each once.
   const std::set<CDate> dates = {CDate(1, 1, 2000, 0, 0, 0),
                                  CDate(27, 12, 1978, 0, 0, 0),
                                  CDate(1, 1, 2000, 0, 0, 0)};

@@ -30,7 +30,10 @@ class ESTATE_EXPORT CBasicClass {
   [[nodiscard]] virtual std::string ToString() const = 0;
 
   /// Returns a multi-line dump: a header line naming the class, then every
-  /// data member, each line ending with a line feed. Never consults IsValid().
+  /// data member, each line ending with a line feed. Never consults the
+  /// object's own IsValid(): numbers and texts are shown as held. A member
+  /// that is itself an object (a house's date and rooms) is shown by its
+  /// ToString(), which is empty when that member is invalid.
   [[nodiscard]] virtual std::string GetDebugInfo() const = 0;
 
   /// Returns the class's own name, such as "CDate".
@@ -61,6 +64,7 @@ class ESTATE_EXPORT CBasicClass {
 
 /// Writes object.ToString() to os, as the object's most derived class renders
 /// it: nothing for an invalid object. Returns os.
+/// \relates CBasicClass
 ESTATE_EXPORT std::ostream& operator<<(std::ostream& os,
                                        const CBasicClass& object);
 

@@ -17,8 +17,8 @@
 /// A room with a counter number. Its texts and dumps begin with those of its
 /// room part. Unlike the other classes, its typed Copy and Equals are
 /// virtual, so that Assign and IsEqual reach a derived class's versions.
-/// Two cash offices compare with == and hash through std::hash by number,
-/// area and counter. Intentionally copyable.
+/// Two cash offices compare with == and hash through std::hash<CCashOffice>
+/// by number, area and counter. Intentionally copyable.
 class ESTATE_EXPORT CCashOffice : public CRoom {
  public:
   /// Stores the three values as given; IsValid() judges them.
@@ -54,11 +54,13 @@ class ESTATE_EXPORT CCashOffice : public CRoom {
 /// Returns lhs.Equals(rhs): number, area and counter are equal. Unlike
 /// IsEqual, it holds for a cash office and itself. A cash office and a plain
 /// room compare as rooms, by CRoom's ==.
+/// \relates CCashOffice
 [[nodiscard]] inline bool operator==(const CCashOffice& lhs,
                                      const CCashOffice& rhs) {
   return lhs.Equals(rhs);
 }
 /// Returns !(lhs == rhs).
+/// \relates CCashOffice
 [[nodiscard]] inline bool operator!=(const CCashOffice& lhs,
                                      const CCashOffice& rhs) {
   return !lhs.Equals(rhs);

@@ -29,11 +29,13 @@ ESTATE_EXPORT void ReadLocalTime(unsigned* pDay, unsigned* pMonth,
 /// Returns true iff nYear is a leap year of the Gregorian calendar.
 [[nodiscard]] ESTATE_EXPORT bool IsLeapYear(unsigned nYear) noexcept;
 
-/// A calendar date with a time of day, to the second. The six parts are kept
-/// exactly as given; IsValid() tells whether they form a real date and time.
-/// Dates compare with == as Equals does and are ordered in time by <, so
-/// they serve as keys of std::set, std::map and, through std::hash, the
-/// unordered containers. Intentionally copyable.
+/// A calendar date with a time of day, to the second: local wall-clock
+/// parts, with no time zone. The six parts are kept exactly as given;
+/// IsValid() tells whether they form a real date and time. Dates compare
+/// with == as Equals does and are ordered by < (and >, <=, >=), year first,
+/// so they serve as keys of std::set and std::map; std::hash<CDate> makes
+/// them keys of the unordered containers, and operator<< of CBasicClass
+/// writes a date's text to a stream. Intentionally copyable.
 class ESTATE_EXPORT CDate : public CBasicClass {
  public:
   /// The current local date and time (see ReadLocalTime).
@@ -86,33 +88,41 @@ class ESTATE_EXPORT CDate : public CBasicClass {
 
 /// Returns lhs.Equals(rhs): all six parts are equal. Unlike IsEqual, which
 /// holds for a date and itself as well, == needs no type test.
+/// \relates CDate
 [[nodiscard]] inline bool operator==(const CDate& lhs,
                                      const CDate& rhs) noexcept {
   return lhs.Equals(rhs);
 }
 /// Returns !(lhs == rhs).
+/// \relates CDate
 [[nodiscard]] inline bool operator!=(const CDate& lhs,
                                      const CDate& rhs) noexcept {
   return !lhs.Equals(rhs);
 }
 
-/// Returns true iff lhs comes before rhs in time: the years decide, then
+/// Returns true iff lhs's parts come before rhs's: the years decide, then
 /// the months, days, hours, minutes and seconds. Two dates are unordered,
 /// neither before the other, exactly when they are ==. Invalid dates are
-/// ordered by the same rule.
+/// ordered by the same rule. It is the order of wall-clock readings, not
+/// of instants: a date holds no zone, so across the autumn clock change a
+/// later instant can read as an earlier date.
+/// \relates CDate
 [[nodiscard]] ESTATE_EXPORT bool operator<(const CDate& lhs,
                                            const CDate& rhs) noexcept;
 /// Returns rhs < lhs.
+/// \relates CDate
 [[nodiscard]] inline bool operator>(const CDate& lhs,
                                     const CDate& rhs) noexcept {
   return rhs < lhs;
 }
 /// Returns !(rhs < lhs).
+/// \relates CDate
 [[nodiscard]] inline bool operator<=(const CDate& lhs,
                                      const CDate& rhs) noexcept {
   return !(rhs < lhs);
 }
 /// Returns !(lhs < rhs).
+/// \relates CDate
 [[nodiscard]] inline bool operator>=(const CDate& lhs,
                                      const CDate& rhs) noexcept {
   return !(lhs < rhs);

@@ -17,8 +17,10 @@
 /// A numbered room with a floor area in square feet. Both values are kept as
 /// given; IsValid() judges them. Two rooms are equal when number and area
 /// are; a house keeps its rooms distinct by that rule. Rooms compare with ==
-/// by it and hash by it through std::hash. Intentionally copyable: a copy
-/// of a derived room is a plain room.
+/// by it and hash by it through std::hash<CRoom>, so they are keys of the
+/// unordered containers; they have no order, so no keys of std::set or
+/// std::map. operator<< of CBasicClass writes a room's text to a stream.
+/// Intentionally copyable: a copy of a derived room is a plain room.
 class ESTATE_EXPORT CRoom : public CBasicClass {
  public:
   /// The lowest number and area of a valid room.
@@ -61,11 +63,13 @@ class ESTATE_EXPORT CRoom : public CBasicClass {
 /// duplicates has it; so == across rooms and cash offices is not
 /// transitive: a room equals two cash offices that differ in their counters
 /// and are not == to each other.
+/// \relates CRoom
 [[nodiscard]] inline bool operator==(const CRoom& lhs,
                                      const CRoom& rhs) noexcept {
   return lhs.Equals(rhs);
 }
 /// Returns !(lhs == rhs).
+/// \relates CRoom
 [[nodiscard]] inline bool operator!=(const CRoom& lhs,
                                      const CRoom& rhs) noexcept {
   return !lhs.Equals(rhs);

@@ -69,11 +69,13 @@ class ESTATE_EXPORT CException : public CBasicClass {
 /// Returns lhs.Equals(rhs): the messages are equal and the sources are the
 /// same object, or both null. Unlike IsEqual, it holds for an error object
 /// and itself.
+/// \relates CException
 [[nodiscard]] inline bool operator==(const CException& lhs,
                                      const CException& rhs) noexcept {
   return lhs.Equals(rhs);
 }
 /// Returns !(lhs == rhs).
+/// \relates CException
 [[nodiscard]] inline bool operator!=(const CException& lhs,
                                      const CException& rhs) noexcept {
   return !lhs.Equals(rhs);

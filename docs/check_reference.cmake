@@ -1,0 +1,78 @@
+# SPDX-FileCopyrightText: 2026 The Estate authors
+# SPDX-License-Identifier: MIT
+
+# Checks the rendered reference in HTML as a reader would see it: no page
+# holds a curly quote (Doxygen's markdown turns a quote in a code span it
+# misreads into one) or a backtick in the text of a table (a code span it
+# did not close); every page the main page links exists; and the pages of
+# CDate and CRoom list their operators.
+#
+#   cmake -DHTML=<folder of the reference> -P check_reference.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT EXISTS ${HTML}/index.html)
+  message(FATAL_ERROR "${HTML} holds no reference: build the target estate_docs")
+endif()
+set(problems "")
+file(GLOB pages ${HTML}/*.html)
+foreach(page IN LISTS pages)
+  get_filename_component(name ${page} NAME)
+  file(READ ${page} text)
+  foreach(quote "&lsquo;" "&rsquo;" "‘" "’")
+    string(FIND "${text}" "${quote}" at)
+    if(NOT at EQUAL -1)
+      string(SUBSTRING "${text}" ${at} 80 context)
+      string(APPEND problems "${name}: a curly quote: ${context}\n")
+    endif()
+  endforeach()
+  # Each table's text, from <table to </table>.
+  set(rest "${text}")
+  while(TRUE)
+    string(FIND "${rest}" "<table" start)
+    if(start EQUAL -1)
+      break()
+    endif()
+    string(SUBSTRING "${rest}" ${start} -1 rest)
+    string(FIND "${rest}" "</table>" end)
+    if(end EQUAL -1)
+      string(APPEND problems "${name}: a table that does not end\n")
+      break()
+    endif()
+    string(SUBSTRING "${rest}" 0 ${end} table)
+    string(SUBSTRING "${rest}" ${end} -1 rest)
+    string(FIND "${table}" "`" at)
+    if(NOT at EQUAL -1)
+      string(SUBSTRING "${table}" ${at} 80 context)
+      string(APPEND problems "${name}: a backtick in a table: ${context}\n")
+    endif()
+  endwhile()
+endforeach()
+
+file(READ ${HTML}/index.html index)
+string(REGEX MATCHALL "href=\"[^\"#:]+\\.html" links "${index}")
+list(REMOVE_DUPLICATES links)
+list(LENGTH links nLinks)
+if(nLinks LESS 5)
+  string(APPEND problems "index.html links ${nLinks} pages, too few to be the main page\n")
+endif()
+foreach(link IN LISTS links)
+  string(REPLACE "href=\"" "" target "${link}")
+  if(NOT EXISTS ${HTML}/${target})
+    string(APPEND problems "index.html links ${target}, which does not exist\n")
+  endif()
+endforeach()
+
+foreach(class CDate CRoom)
+  file(READ ${HTML}/class${class}.html text)
+  string(FIND "${text}" "operator==" at)
+  if(at EQUAL -1)
+    string(APPEND problems "class${class}.html does not name operator==\n")
+  endif()
+endforeach()
+
+if(problems)
+  message(FATAL_ERROR "${problems}")
+endif()
+list(LENGTH pages nPages)
+message(STATUS "${nPages} pages checked; the main page's ${nLinks} links all exist")

@@ -1,0 +1,81 @@
+# SPDX-FileCopyrightText: 2026 The Estate authors
+# SPDX-License-Identifier: MIT
+
+# Turns the guide's code into a program: every ```cpp block of the guide
+# must be followed by "It prints:" and a ``` block of what it writes. The
+# program runs the blocks in order, each in a function of its own with the
+# stream's formatting reset after it, and writes "[N]" and a line end before
+# block N; EXPECTED is the output the guide promises, marked alike. The
+# blocks' #include lines go to the top of the program.
+#
+#   cmake -DGUIDE=<guide.md> -DPROGRAM=<program.cpp> -DEXPECTED=<file>
+#         -P guide_snippets.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+file(READ ${GUIDE} guide)
+set(open_code "```cpp\n")
+set(fence "```\n")
+set(prints "It prints:\n\n")
+
+set(includes "")
+set(functions "")
+set(calls "")
+set(expected "")
+set(count 0)
+while(TRUE)
+  string(FIND "${guide}" "${open_code}" at)
+  if(at EQUAL -1)
+    break()
+  endif()
+  math(EXPR count "${count} + 1")
+  string(LENGTH "${open_code}" length)
+  math(EXPR at "${at} + ${length}")
+  string(SUBSTRING "${guide}" ${at} -1 guide)
+  string(FIND "${guide}" "\n${fence}" end)
+  if(end EQUAL -1)
+    message(FATAL_ERROR "${GUIDE}: code block ${count} does not end")
+  endif()
+  math(EXPR end "${end} + 1")
+  string(SUBSTRING "${guide}" 0 ${end} code)
+  string(LENGTH "${fence}" length)
+  math(EXPR end "${end} + ${length}")
+  string(SUBSTRING "${guide}" ${end} -1 guide)
+
+  # What the block prints comes next, after an empty line.
+  string(FIND "${guide}" "\n${prints}${fence}" at)
+  string(FIND "${guide}" "${open_code}" next)
+  if(at EQUAL -1 OR (NOT next EQUAL -1 AND next LESS at))
+    message(FATAL_ERROR "${GUIDE}: code block ${count} is not followed by "
+                        "\"It prints:\" and a block of its output")
+  endif()
+  string(LENGTH "\n${prints}${fence}" length)
+  math(EXPR at "${at} + ${length}")
+  string(SUBSTRING "${guide}" ${at} -1 guide)
+  string(FIND "${guide}" "${fence}" end)
+  string(SUBSTRING "${guide}" 0 ${end} output)
+  string(LENGTH "${fence}" length)
+  math(EXPR end "${end} + ${length}")
+  string(SUBSTRING "${guide}" ${end} -1 guide)
+
+  string(REGEX MATCHALL "#include [^\n]+" block_includes "${code}")
+  list(APPEND includes ${block_includes})
+  string(REGEX REPLACE "#include [^\n]+\n" "" code "${code}")
+  string(APPEND functions "void Snippet${count}() {\n${code}}\n\n")
+  string(APPEND calls "  std::cout << \"[${count}]\\n\";\n  Snippet${count}();\n"
+         "  std::cout.copyfmt(defaults);\n")
+  string(APPEND expected "[${count}]\n${output}")
+endwhile()
+if(count EQUAL 0)
+  message(FATAL_ERROR "${GUIDE} holds no code block")
+endif()
+
+list(APPEND includes "#include <ios>" "#include <iostream>")
+list(REMOVE_DUPLICATES includes)
+list(SORT includes)
+list(JOIN includes "\n" includes)
+file(WRITE ${PROGRAM}
+     "// Generated from ${GUIDE}: its code blocks, in order.\n${includes}\n\n"
+     "namespace {\n\n${functions}}  // namespace\n\n"
+     "int main() {\n  const std::ios defaults(nullptr);\n${calls}  return 0;\n}\n")
+file(WRITE ${EXPECTED} "${expected}")
