@@ -222,13 +222,13 @@ void AcrossHouseSizes(benchmark::internal::Benchmark* b) {
       ->Unit(benchmark::kMicrosecond);
 }
 
-// Chains of 1,000 to 100,000 error objects, doubling in length, with the
-// growth's order fitted.
+// Chains of 1,000 to 100,000 error objects, in steps of 1, 2 and 5 times a
+// power of ten, with the growth's order fitted.
 void AcrossChainLengths(benchmark::internal::Benchmark* b) {
-  b->RangeMultiplier(2)
-      ->Range(1000, 100000)
-      ->Complexity()
-      ->Unit(benchmark::kMicrosecond);
+  for (const long nLinks : {1000, 2000, 5000, 10000, 20000, 50000, 100000}) {
+    b->Arg(nLinks);
+  }
+  b->Complexity()->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(BM_Walk)->Apply(AtThreeSizes);
