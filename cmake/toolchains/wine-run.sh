@@ -15,15 +15,33 @@
 # all of this. What the setup prints goes to <prefix>.setup.log; when a step
 # fails, or outlasts its time limit, the run says which on standard error,
 # with the end of that log, and exits with status 125 before the program
-# starts. wine's own diagnostics are off, so the program's standard error is
-# its own.
+# starts.
+#
+# Of wine's own diagnostics only its error messages are on. They come on the
+# program's standard error, which tests read, so each run writes that to a
+# file of its own in <prefix>.runs and, when the program has ended, passes
+# on the program's own lines alone. When the program fails and has said
+# nothing on standard error, the run adds its status and what wine said, and
+# keeps the file. A run that passes is as quiet as wine is silent.
 set -e
-export WINEDEBUG=-all
-# Debian's wine64 puts the 64-bit loader and its server in /usr/lib/wine.
-wine=/usr/lib/wine/wine64
+export WINEDEBUG=-all,err+all
+# Debian's wine64 puts the 64-bit loader and its server in /usr/lib/wine;
+# ESTATE_WINE names another loader.
+wine=${ESTATE_WINE:-/usr/lib/wine/wine64}
 [ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
 server=$(dirname "$wine")/wineserver
 [ -x "$server" ] || server=wineserver
+# The loader's preloader, beside it, reserves the addresses that Windows
+# programs expect to be free (the shared user data at 0x7ffe0000 among them)
+# before the system maps anything else. Without it, the system's random
+# placement of the loader's own mappings now and then takes one of them, and
+# wine ends at once, before the program starts ("failed to map the shared
+# user data"): so the runner refuses to run without it.
+if [ ! -x "$wine-preloader" ]; then
+  echo "wine-run.sh: $wine-preloader is missing (Debian package wine64-preloader):" \
+    "without it wine fails now and then before the program starts" >&2
+  exit 125
+fi
 prefix=${WINEPREFIX:-$HOME/.wine}
 # The server and wineboot find the prefix by the variable, as wine does.
 export WINEPREFIX="$prefix"
@@ -75,4 +93,32 @@ step() {
        fail "starting the wine server" ;;
   esac
 ) 9>"$prefix.lock"
-exec "$wine" "$@"
+runs=$prefix.runs
+mkdir -p "$runs"
+errors=$runs/$$.stderr
+status=0
+"$wine" "$@" 2>"$errors" || status=$?
+# wine's lines: a debug message ("0024:err:module:..."), or the loader's and
+# the server's own words.
+wine_line='^([0-9a-f]{4,8}:)?(err|warn|fixme|trace):|^wine(server)?: |^wine client error'
+if grep -Eq "$wine_line" "$errors"; then
+  grep -Ev "$wine_line" "$errors" >&2 || true
+  said=$(grep -E "$wine_line" "$errors")
+else
+  cat "$errors" >&2
+  said=
+fi
+if [ "$status" -ne 0 ] && ! grep -Evq "$wine_line" "$errors"; then
+  {
+    echo "wine-run.sh: $1 ended with status $status and wrote nothing on standard error;"
+    if [ -n "$said" ]; then
+      echo "wine said (kept in $errors):"
+      echo "$said"
+    else
+      echo "wine said nothing (WINEDEBUG=$WINEDEBUG)."
+    fi
+  } >&2
+else
+  rm -f "$errors"
+fi
+exit "$status"
