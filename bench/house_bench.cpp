@@ -188,7 +188,8 @@ void BM_Copy(benchmark::State& state) {
 }
 
 // The text of a chain of range(0) error objects, each the source of the
-// next, that ends in a room.
+// next, that ends in a room, kept as a caller keeps it until the next one
+// replaces it. "link" is the time per link of the chain.
 void BM_ChainToString(benchmark::State& state) {
   const CRoom room(10, 20);
   const auto nLinks = static_cast<std::size_t>(state.range(0));
@@ -197,10 +198,16 @@ void BM_ChainToString(benchmark::State& state) {
   for (std::size_t i = 1; i < nLinks; ++i) {
     chain[i].Copy(CException("CHouse::Insert: out of memory", &chain[i - 1]));
   }
+  std::string text;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(chain.back().ToString());
+    text = chain.back().ToString();
+    benchmark::DoNotOptimize(text.data());
   }
   state.SetComplexityN(state.range(0));
+  state.counters["link"] =
+      benchmark::Counter(static_cast<double>(nLinks),
+                         benchmark::Counter::kIsIterationInvariantRate |
+                             benchmark::Counter::kInvert);
 }
 
 constexpr long kFewest = 100;

@@ -3,8 +3,11 @@
 
 #include "estate/errors/exception.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <iomanip>
+#include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -21,6 +24,10 @@ namespace {
 const CException* NextInChain(const CException* pError) noexcept {
   return dynamic_cast<const CException*>(pError->GetSource());
 }
+
+// The text of an error object's line, before and after its message.
+constexpr std::string_view kLineStart = "Exception ";
+constexpr std::string_view kLineEnd = " thrown.\n";
 
 // Returns pObject as an error object when it is one of exactly this class,
 // whose ToString is CException's own; otherwise null.
@@ -69,30 +76,46 @@ std::string CException::ToString() const {
   // A source that is exactly a CException would render by this very
   // function: its line, then its own source's text, or nothing at all when
   // it is invalid. So the chain is rendered here link by link, with no
-  // recursion and each line written once, until a source of another class
-  // (a derived error class included) renders the rest itself. Once one link
-  // of the chain has passed CException's own test, no link after it can
-  // lead back into the chain, and a later link is valid iff it has a
-  // source. A receiver of a derived class may judge itself otherwise, so
-  // then the first plain link is tested whole.
-  std::ostringstream os = OpenTextStream();
+  // recursion, until a source of another class (a derived error class
+  // included) renders the rest itself. Once one link of the chain has
+  // passed CException's own test, no link after it can lead back into the
+  // chain, and a later link is valid iff it has a source. A receiver of a
+  // derived class may judge itself otherwise, so then the first plain link
+  // is tested whole.
+  //
+  // The first walk judges the links and measures their lines; the second
+  // writes each line once into a text allocated at that length. The lines
+  // hold no number, so no stream's formatting is needed, and a text made
+  // in a stream would be copied as its buffer grew and once more when it
+  // is taken out.
+  std::size_t nLinks = 0;
+  std::size_t nLength = 0;
+  const CBasicClass* pRest = nullptr;
   bool bChainJudged = AsPlainError(this) != nullptr;
-  const CException* pError = this;
-  for (;;) {
-    os << "Exception " << pError->m_strError << " thrown.\n";
-    const CBasicClass* pNext = pError->m_pSource;
-    pError = AsPlainError(pNext);
+  for (const CException* pError = this; pError != nullptr;) {
+    ++nLinks;
+    nLength += kLineStart.size() + pError->m_strError.size() + kLineEnd.size();
+    const CBasicClass* pSource = pError->m_pSource;
+    pError = AsPlainError(pSource);
     if (pError == nullptr) {
-      os << pNext->ToString();
-      return TakeText(os);
-    }
-    const bool bValid = bChainJudged ? pError->m_pSource != nullptr
-                                     : pError->CException::IsValid();
-    if (!bValid) {
-      return TakeText(os);
+      pRest = pSource;
+    } else if (bChainJudged ? pError->m_pSource == nullptr
+                            : !pError->CException::IsValid()) {
+      pError = nullptr;
     }
     bChainJudged = true;
   }
+  std::string strText;
+  strText.reserve(nLength);
+  const CException* pError = this;
+  for (std::size_t i = 0; i < nLinks; ++i) {
+    strText.append(kLineStart).append(pError->m_strError).append(kLineEnd);
+    pError = AsPlainError(pError->m_pSource);
+  }
+  if (pRest != nullptr) {
+    strText += pRest->ToString();
+  }
+  return strText;
 }
 
 std::string CException::GetDebugInfo() const {
