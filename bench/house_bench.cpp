@@ -9,7 +9,8 @@
 // with repetitions in random interleaving a check and its baseline see the
 // same memory placements; at the end the program prints each check's median
 // time as a ratio to its baseline's. The text of a chain of error objects is
-// measured for 1,000 to 100,000 links, with its growth fitted.
+// measured for 1,000 to 100,000 links, with its growth fitted: rendered once
+// from memory, as an error is, and rendered again and again.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -187,27 +188,73 @@ void BM_Copy(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
-// The text of a chain of range(0) error objects, each the source of the
-// next, that ends in a room, kept as a caller keeps it until the next one
-// replaces it. "link" is the time per link of the chain.
-void BM_ChainToString(benchmark::State& state) {
-  const CRoom room(10, 20);
-  const auto nLinks = static_cast<std::size_t>(state.range(0));
-  std::vector<CException> chain(nLinks, CException("", nullptr));
-  chain[0].Copy(CException("CHouse::Insert: out of memory", &room));
-  for (std::size_t i = 1; i < nLinks; ++i) {
-    chain[i].Copy(CException("CHouse::Insert: out of memory", &chain[i - 1]));
+// A chain of n error objects, each the source of the next, that ends in a
+// room. It holds its objects where they stay while a benchmark runs.
+class Chain {
+ public:
+  explicit Chain(std::size_t n) : m_links(n, CException("", nullptr)) {
+    m_links[0].Copy(CException("CHouse::Insert: out of memory", &m_room));
+    for (std::size_t i = 1; i < n; ++i) {
+      m_links[i].Copy(
+          CException("CHouse::Insert: out of memory", &m_links[i - 1]));
+    }
   }
-  std::string text;
-  for (auto _ : state) {
-    text = chain.back().ToString();
-    benchmark::DoNotOptimize(text.data());
-  }
+  Chain(const Chain&) = delete;
+  Chain& operator=(const Chain&) = delete;
+  ~Chain() = default;
+
+  [[nodiscard]] const CException& Head() const { return m_links.back(); }
+
+ private:
+  CRoom m_room{10, 20};
+  std::vector<CException> m_links;
+};
+
+// Sets the growth's length and the counter "link", the time per link.
+void CountLinks(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   state.counters["link"] =
-      benchmark::Counter(static_cast<double>(nLinks),
+      benchmark::Counter(static_cast<double>(state.range(0)),
                          benchmark::Counter::kIsIterationInvariantRate |
                              benchmark::Counter::kInvert);
+}
+
+// Writes one byte in every 64 of a buffer larger than the caches of common
+// machines, so that what was read before is read from memory again.
+void EvictCaches(std::vector<char>& buffer) {
+  for (std::size_t i = 0; i < buffer.size(); i += 64) {
+    ++buffer[i];
+  }
+  benchmark::ClobberMemory();
+}
+
+// The text of a chain of range(0) links as an error is rendered: once, its
+// objects no longer in the caches. The text is kept, as a caller keeps it,
+// until the next one replaces it.
+void BM_ChainToString(benchmark::State& state) {
+  const Chain chain(static_cast<std::size_t>(state.range(0)));
+  std::vector<char> evict(std::size_t{64} << 20);
+  std::string text;
+  for (auto _ : state) {
+    state.PauseTiming();
+    EvictCaches(evict);
+    state.ResumeTiming();
+    text = chain.Head().ToString();
+    benchmark::DoNotOptimize(text.data());
+  }
+  CountLinks(state);
+}
+
+// The same text made again and again, the chain in the caches as far as it
+// fits: the time per link rises as the chain outgrows them.
+void BM_ChainToStringRepeated(benchmark::State& state) {
+  const Chain chain(static_cast<std::size_t>(state.range(0)));
+  std::string text;
+  for (auto _ : state) {
+    text = chain.Head().ToString();
+    benchmark::DoNotOptimize(text.data());
+  }
+  CountLinks(state);
 }
 
 constexpr long kFewest = 100;
@@ -238,6 +285,13 @@ void AcrossChainLengths(benchmark::internal::Benchmark* b) {
   b->Complexity()->Unit(benchmark::kMicrosecond);
 }
 
+// The same, each run a fixed number of renders: evicting the caches before
+// each takes far longer than the render.
+void AcrossChainLengthsCold(benchmark::internal::Benchmark* b) {
+  AcrossChainLengths(b);
+  b->Iterations(40);
+}
+
 BENCHMARK(BM_Walk)->Apply(AtThreeSizes);
 BENCHMARK(BM_WalkBoth)->Apply(AtThreeSizes);
 BENCHMARK(BM_WalkBothReading)->Apply(AtThreeSizes);
@@ -248,7 +302,8 @@ BENCHMARK(BM_Insert)->Apply(AcrossHouseSizes);
 BENCHMARK(BM_ToString)->Apply(AcrossHouseSizes);
 BENCHMARK(BM_GetDebugInfo)->Apply(AcrossHouseSizes);
 BENCHMARK(BM_Copy)->Apply(AcrossHouseSizes);
-BENCHMARK(BM_ChainToString)->Apply(AcrossChainLengths);
+BENCHMARK(BM_ChainToString)->Apply(AcrossChainLengthsCold);
+BENCHMARK(BM_ChainToStringRepeated)->Apply(AcrossChainLengths);
 
 // The console's report, and after it each check's time as a ratio to its
 // baseline's, for the same arguments: the medians when the run has
