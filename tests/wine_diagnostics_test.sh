@@ -7,21 +7,11 @@
 # program's words alone; a failing run that wrote its own words is left as
 # it is; a failing run that wrote nothing gets the runner's account of it,
 # and its standard error is kept. A loader without its preloader is refused
-# before anything runs. The scratch folder is removed afterwards, whatever
-# the outcome, with the wine server of its prefix.
+# before anything runs.
 #
 #   wine_diagnostics_test.sh <wine-run.sh> <scratch folder>
 set -eu
-runner=$1
-scratch=$2
-prefix=$scratch/wine
-rm -rf "$scratch"
-mkdir -p "$scratch"
-cleanup() {
-  WINEPREFIX=$prefix timeout 60 wineserver -k >/dev/null 2>&1 || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/wine_scratch.sh"
 
 # Runs the command after the first two arguments in the scratch prefix and
 # fails unless it exits with status $1 and writes exactly the bytes of file

@@ -5,22 +5,12 @@
 # Starts a Windows program through the wine runner from four processes at
 # once, in a prefix that does not exist yet. Fails unless every run exits
 # with 0 and prints "ran N inputs", the same N, and the setup log shows the
-# prefix set up exactly once. The scratch folder is removed afterwards,
-# whatever the outcome, with the wine server of its prefix.
+# prefix set up exactly once.
 #
 #   wine_runner_test.sh <wine-run.sh> <scratch folder> <program> [<arg>...]
 set -eu
-runner=$1
-scratch=$2
+. "$(dirname "$0")/wine_scratch.sh"
 shift 2
-prefix=$scratch/wine
-rm -rf "$scratch"
-mkdir -p "$scratch"
-cleanup() {
-  WINEPREFIX=$prefix timeout 60 wineserver -k >/dev/null 2>&1 || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
 
 for i in 1 2 3 4; do
   WINEPREFIX=$prefix sh "$runner" "$@" >"$scratch/out.$i" 2>"$scratch/err.$i" &
