@@ -57,10 +57,10 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME ${estate_program_package})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION misc)
-# The development package depends on exactly this version of the library
-# (component dependencies become "(= version)"); the program's dependency
-# comes from the libraries it links (dpkg-shlibdeps), and the library's
-# package says by a shlibs file which version of it a program needs.
+# The development package and the program depend on exactly this version
+# of the library (component dependencies become "(= version)"), and on the
+# system's libraries that dpkg-shlibdeps finds; the library's package says
+# by a shlibs file which version of it a program built elsewhere needs.
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)

@@ -28,11 +28,9 @@ if(ESTATE_BUILD_DEMO)
   endif()
   set_tests_properties(package.program PROPERTIES FIXTURES_REQUIRED package
                                                   ENVIRONMENT "${program_environment}")
-endif()
 
-# The installed manual page names the documents of the prefix installed
-# into, not of the one configured.
-if(ESTATE_BUILD_DEMO)
+  # The installed manual page names the documents of the prefix installed
+  # into, not of the one configured.
   set(package_docdir ${CMAKE_INSTALL_DOCDIR})
   if(NOT IS_ABSOLUTE "${package_docdir}")
     set(package_docdir ${package_prefix}/${package_docdir})
@@ -63,8 +61,6 @@ add_test(
     --test-command ${CMAKE_CTEST_COMMAND} --output-on-failure)
 set_tests_properties(package.consumer PROPERTIES FIXTURES_REQUIRED package)
 
-# The emulator's words as one argument of a list of them.
-list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "$<SEMICOLON>" emulator)
 set(pkg_config_test
     ${CMAKE_COMMAND} -DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE} -DCXX=${CMAKE_CXX_COMPILER}
     "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINK_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"

@@ -22,7 +22,7 @@
 # file of its own in <prefix>.runs and, when the program has ended, passes
 # on the program's own lines alone. When the program fails and has said
 # nothing on standard error, the run adds its status and what wine said, and
-# keeps the file. A run that passes is as quiet as wine is silent.
+# keeps the file. A run that passes adds nothing of its own.
 set -e
 export WINEDEBUG=-all,err+all
 # Debian's wine64 puts the 64-bit loader and its server in /usr/lib/wine;
@@ -101,12 +101,11 @@ status=0
 # wine's lines: a debug message ("0024:err:module:..."), or the loader's and
 # the server's own words.
 wine_line='^([0-9a-f]{4,8}:)?(err|warn|fixme|trace):|^wine(server)?: |^wine client error'
-if grep -Eq "$wine_line" "$errors"; then
+said=$(grep -E "$wine_line" "$errors" || true)
+if [ -n "$said" ]; then
   grep -Ev "$wine_line" "$errors" >&2 || true
-  said=$(grep -E "$wine_line" "$errors")
 else
   cat "$errors" >&2
-  said=
 fi
 if [ "$status" -ne 0 ] && ! grep -Evq "$wine_line" "$errors"; then
   {
