@@ -31,8 +31,11 @@ install(
 configure_package_config_file(
   cmake/EstateConfig.cmake.in ${PROJECT_BINARY_DIR}/EstateConfig.cmake
   INSTALL_DESTINATION ${ESTATE_CONFIG_DIR})
+# The package's version is the whole text, "1.2.0-dev" in a development
+# tree; CMake compares versions by their numbers alone.
 write_basic_package_version_file(
   ${PROJECT_BINARY_DIR}/EstateConfigVersion.cmake
+  VERSION ${estate_version_STRING}
   COMPATIBILITY SameMajorVersion)
 # The package is Estate; find_package(estate), in the spelling of
 # pkg-config's and Meson's name, finds the same files.

@@ -15,7 +15,9 @@ set(CPACK_PACKAGE_NAME estate)
 set(CPACK_PACKAGE_VENDOR "The Estate authors")
 set(CPACK_PACKAGE_CONTACT "The Estate authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# A development tree's pre-release follows a '~' in the packages' version
+# (1.2.0~dev), which dpkg and rpm order before the release itself.
+string(REGEX REPLACE "^([0-9.]+)-" "\\1~" CPACK_PACKAGE_VERSION ${estate_version_STRING})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "The Estate library's shared library")
@@ -87,7 +89,7 @@ set(CPACK_RPM_PROGRAM_PACKAGE_GROUP "Applications/System")
 # libestate.so.1 is found by rpmbuild from the program.
 if(estate_type STREQUAL "SHARED_LIBRARY")
   set(CPACK_RPM_DEVELOPMENT_PACKAGE_REQUIRES
-      "${estate_runtime_package} = ${PROJECT_VERSION}")
+      "${estate_runtime_package} = ${CPACK_PACKAGE_VERSION}")
 endif()
 # A package owns its own folders, not those that the system's packages own.
 list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION

@@ -7,4 +7,6 @@ namespace estate {
 
 int Version() noexcept { return ESTATE_VERSION; }
 
+const char* VersionString() noexcept { return ESTATE_VERSION_STRING; }
+
 }  // namespace estate

@@ -1,15 +1,18 @@
 # SPDX-FileCopyrightText: 2026 The Estate authors
 # SPDX-License-Identifier: MIT
 
-# Fails when the installed library does not define every name of its API
-# listed below, or when it defines a name beyond it. A static library may
-# hold the standard library's own template code (std, __gnu_cxx) and the
-# library's internals (namespace estate) as global symbols; a shared one
-# exports none of either, whatever the compiler and the build type, so that
-# its exported names are the API alone.
+# Fails when the installed library does not define every name of its API,
+# or when it defines a name beyond it. The API is the list of the version
+# script MAP (cmake/estate.map), read here: its classes (each listed by its
+# members, vtable, typeinfo and typeinfo's name), its free functions and
+# the classes whose std::hash it defines. A static library may hold the
+# standard library's own template code (std, __gnu_cxx) and the library's
+# internals (namespace estate) as global symbols; a shared one exports none
+# of either, whatever the compiler and the build type, so that its exported
+# names are the API alone.
 #
 #   cmake -DNM=<nm> -DOBJDUMP=<objdump> -DCXXFILT=<c++filt> -DLIBRARY=<lib>
-#         -DSHARED=<0|1> -DDLL=<0|1> -P check_symbols.cmake
+#         -DSHARED=<0|1> -DDLL=<0|1> -DMAP=<estate.map> -P check_symbols.cmake
 #
 # An ELF shared library is read by its dynamic symbol table (what it
 # exports), a DLL by its export table, a static library by its global
@@ -18,33 +21,63 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 
-# The API: the free functions, and for each class the members it defines
-# in the library (inline members are compiled into their users), besides
-# its vtable and typeinfo, and the classes whose std::hash it defines.
-set(api_functions IsLeapYear ReadLocalTime estate::Version operator<< operator<)
-set(api_hashes CDate CRoom CCashOffice)
-set(api_classes CBasicClass CDate CRoom CCashOffice CHouse CException)
-set(CBasicClass_members ~CBasicClass)
-set(CDate_members CDate Copy Equals ToString GetDebugInfo GetClassName Assign
-                  IsEqual IsValid)
-set(CRoom_members CRoom Copy Equals ToString GetDebugInfo GetClassName Assign
-                  IsEqual IsValid)
-set(CCashOffice_members CCashOffice Copy Equals ToString GetDebugInfo
-                        GetClassName Assign IsEqual IsValid)
-set(CHouse_members CHouse ~CHouse operator= Insert Find Copy Equals ToString
-                   GetDebugInfo GetClassName Assign IsEqual IsValid)
-set(CException_members CException ~CException operator= Copy Equals ToString
-                       GetDebugInfo GetClassName Assign IsEqual IsValid)
+# The patterns of the map's global section, comments left out. Each is one
+# of the forms below; a pattern of any other form is refused, as its name
+# could not be checked.
+file(READ ${MAP} map)
+string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" map "${map}")
+if(NOT map MATCHES "global:([^}]*)local:")
+  message(FATAL_ERROR "${MAP} has no global: section followed by local:")
+endif()
+string(REGEX REPLACE "[ \t\n]+" "" patterns "${CMAKE_MATCH_1}")
+string(REGEX REPLACE ";$" "" patterns "${patterns}")
+set(api_classes "")
+set(api_functions "")
+set(api_hashes "")
+set(exact "")
+set(identifier "[A-Za-z_][A-Za-z0-9_]*")
+foreach(pattern IN LISTS patterns)
+  if(pattern MATCHES "^_ZT[VIS]([0-9]+)(${identifier})$")
+    # a class's vtable, typeinfo or its name
+    list(APPEND api_classes ${CMAKE_MATCH_2})
+  elseif(pattern MATCHES "^_ZNK?([0-9]+)(${identifier})\\*$")
+    list(APPEND api_classes ${CMAKE_MATCH_2})  # its members
+  elseif(pattern MATCHES "^_ZNKSt\\*([0-9]+)hashI([0-9]+)(${identifier})Ecl\\*$")
+    list(APPEND api_hashes ${CMAKE_MATCH_3})  # std::hash<X>::operator()
+  elseif(pattern MATCHES "^_Z([0-9]+)(${identifier})\\*$")
+    list(APPEND api_functions ${CMAKE_MATCH_2})  # a global function
+  elseif(pattern STREQUAL "_Zls*")
+    list(APPEND api_functions "operator<<")
+  elseif(pattern STREQUAL "_Zlt*")
+    list(APPEND api_functions "operator<")
+  elseif(pattern MATCHES "^_ZN[0-9A-Za-z_]+Ev$")
+    list(APPEND exact ${pattern})  # a function of a namespace, by its whole name
+  else()
+    message(FATAL_ERROR "${MAP}: the pattern ${pattern} is of no form that this check reads")
+  endif()
+endforeach()
+if(exact)
+  run(${CXXFILT} ${exact})
+  string(REGEX MATCHALL "[^\n]+" names "${out}")
+  foreach(name IN LISTS names)
+    string(REGEX REPLACE "\\(\\)$" "" name "${name}")
+    list(APPEND api_functions "${name}")
+  endforeach()
+endif()
+list(REMOVE_DUPLICATES api_classes)
+if(NOT api_classes OR NOT api_functions)
+  message(FATAL_ERROR "${MAP} lists no class or no function: nothing could be checked")
+endif()
 
+# Each class must define its vtable, its typeinfo and at least one member
+# (a class whose members are all inline or pure virtual has no place in the
+# map); each function and each hash must be defined.
 set(required ${api_functions})
 foreach(class IN LISTS api_hashes)
   list(APPEND required "std::hash<${class}>::operator()")
 endforeach()
 foreach(class IN LISTS api_classes)
-  list(APPEND required "vtable for ${class}" "typeinfo for ${class}")
-  foreach(member IN LISTS ${class}_members)
-    list(APPEND required "${class}::${member}")
-  endforeach()
+  list(APPEND required "vtable for ${class}" "typeinfo for ${class}" "a member of ${class}")
 endforeach()
 
 # The mangled names the library defines for others to link, in `symbols`.
@@ -102,6 +135,7 @@ string(REPLACE "\n" ";" names "${demangled}")
 # is judged demangled: it must be a name of the API.
 set(offending "")
 set(found "")
+set(count 0)
 list(LENGTH symbols nSymbols)
 math(EXPR last "${nSymbols} - 1")
 foreach(i RANGE ${last})
@@ -119,6 +153,7 @@ foreach(i RANGE ${last})
   if(name MATCHES "^std::(__[A-Za-z0-9_]+::)?hash<([A-Za-z_][A-Za-z0-9_]*)>::operator\\(\\)\\(" AND
      CMAKE_MATCH_2 IN_LIST api_hashes)
     list(APPEND found "std::hash<${CMAKE_MATCH_2}>::operator()")
+    math(EXPR count "${count} + 1")
     continue()
   endif()
   if(NOT SHARED AND rest MATCHES "^(S[tabsiod]|9__gnu_cxx|nw|na|dl|da)")
@@ -138,6 +173,10 @@ foreach(i RANGE ${last})
   endif()
   if(owner IN_LIST api_classes OR entity IN_LIST api_functions)
     list(APPEND found "${entity}")
+    if(owner IN_LIST api_classes AND NOT entity MATCHES " for ")
+      list(APPEND found "a member of ${owner}")
+    endif()
+    math(EXPR count "${count} + 1")
   elseif(NOT SHARED AND entity MATCHES "^estate::")
     # the library's internals, in a static library
   else()
@@ -165,6 +204,5 @@ if(problems)
   message(FATAL_ERROR "${problems}")
 endif()
 list(LENGTH required nRequired)
-list(LENGTH found count)
 message(STATUS "${LIBRARY}: ${count} symbols of the API, all ${nRequired} names "
                "of the API among them, and none beyond it")

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 
 # Fails unless the installed header, estate.pc and the CMake package give
-# one version.
+# one version, the whole text with its pre-release.
 #
 #   cmake -DPKG_CONFIG=<pkg-config> -DPREFIX=<prefix> -DLIBDIR=<libdir>
 #         -P check_version.cmake
@@ -11,7 +11,8 @@ cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/read_version.cmake)
 
-estate_read_version(${PREFIX}/include/estate/version.h header)
+estate_read_version(${PREFIX}/include/estate/version.h numbers)
+set(header ${numbers_STRING})
 
 set(ENV{PKG_CONFIG_PATH} ${LIBDIR}/pkgconfig)
 run(${PKG_CONFIG} --modversion estate)

@@ -96,7 +96,7 @@ add_test(
   COMMAND
     ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DOBJDUMP=${CMAKE_OBJDUMP} -DCXXFILT=${ESTATE_CXXFILT}
     -DLIBRARY=${library_dir}/$<TARGET_FILE_NAME:estate>
-    -DSHARED=${shared} -DDLL=${dll}
+    -DSHARED=${shared} -DDLL=${dll} -DMAP=${PROJECT_SOURCE_DIR}/cmake/estate.map
     -P ${CMAKE_CURRENT_SOURCE_DIR}/check_symbols.cmake)
 set_tests_properties(package.symbols PROPERTIES FIXTURES_REQUIRED package)
 

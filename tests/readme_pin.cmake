@@ -1,10 +1,19 @@
 # SPDX-FileCopyrightText: 2026 The Estate authors
 # SPDX-License-Identifier: MIT
 
-# Fails unless the README's FetchContent_Declare pins a commit of this
-# repository by its full id, with the version of this release in a comment,
-# and that commit's estate/version.h holds that version. Where the sources
-# are no git repository (a release tarball), it says so and is skipped.
+# Fails unless a version names one tree:
+# - the README's FetchContent_Declare pins a commit of this repository by
+#   its full id, with the version of a release in a comment, and that
+#   commit's estate/version.h holds that version;
+# - the tree says that version, or a later one: the next release, or a
+#   pre-release of it while it is in development;
+# - a tree that says a release holds the library's sources of that
+#   release's commit (the pinned one, or, for a newer release whose pin is
+#   yet to come, the last commit that set the version; a release not yet
+#   committed is the tree itself): a change to them after a release makes
+#   the tree a pre-release of the next version.
+# Where the sources are no git repository (a release tarball), the checks
+# that need git are skipped, and it says so.
 #
 #   cmake -DREADME=<README.md> -DSOURCE_DIR=<library> -DWORK=<scratch dir>
 #         -P readme_pin.cmake
@@ -14,22 +23,32 @@ include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/read_version.cmake)
 
 set(header core/include/estate/version.h)
-estate_read_version(${SOURCE_DIR}/${header} version)
+# What makes up the library and the program: their sources and headers,
+# the build that compiles them and the list of the exported names.
+set(library_sources core errors domain app CMakeLists.txt cmake/estate.map)
+
+estate_read_version(${SOURCE_DIR}/${header} tree)
+set(version ${tree_STRING})
 file(READ ${README} readme)
-if(NOT readme MATCHES "\n  GIT_TAG +([0-9a-f]+) +# ([0-9.]+)\n")
+if(NOT readme MATCHES "\n  GIT_TAG +([0-9a-f]+) +# ([^ \n]+)\n")
   message(FATAL_ERROR "the README's FetchContent_Declare has no GIT_TAG <commit> # <version>")
 endif()
 set(commit ${CMAKE_MATCH_1})
 set(pinned ${CMAKE_MATCH_2})
 string(LENGTH "${commit}" length)
-if(NOT length EQUAL 40 OR NOT pinned STREQUAL version)
+if(NOT length EQUAL 40 OR NOT pinned MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
   message(FATAL_ERROR "the README pins ${commit} as ${pinned}: it must pin a full "
-                      "commit id of ${version}")
+                      "commit id of a release, major.minor.patch")
+endif()
+if(NOT version STREQUAL pinned AND NOT tree VERSION_GREATER pinned)
+  message(FATAL_ERROR "the README pins ${pinned}, and the tree says ${version}: a tree "
+                      "after a release says the next version")
 endif()
 
 find_program(GIT NAMES git)
 if(NOT GIT OR NOT EXISTS ${SOURCE_DIR}/.git)
-  message(STATUS "skipped: the sources are no git repository")
+  message(STATUS "the README pins ${pinned}; the tree says ${version}; skipped: the "
+                 "sources are no git repository")
   return()
 endif()
 execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} cat-file -e ${commit}^{commit}
@@ -41,7 +60,42 @@ run(${GIT} -C ${SOURCE_DIR} show ${commit}:${header})
 file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/version.h "${out}")
 estate_read_version(${WORK}/version.h at_commit)
-if(NOT at_commit STREQUAL version)
-  message(FATAL_ERROR "the README pins ${commit} as ${version}, whose version is ${at_commit}")
+if(NOT at_commit_STRING STREQUAL pinned)
+  message(FATAL_ERROR "the README pins ${commit} as ${pinned}, whose version is "
+                      "${at_commit_STRING}")
 endif()
-message(STATUS "the README pins ${commit}, version ${version}")
+
+if(NOT version STREQUAL tree)
+  message(STATUS "the README pins ${commit}, version ${pinned}; the tree is ${version}, "
+                 "in development")
+  return()
+endif()
+# The tree says a release: its sources must be those of that release's commit.
+set(release ${commit})
+if(NOT version STREQUAL pinned)
+  run(${GIT} -C ${SOURCE_DIR} log -1 --format=%H -- ${header})
+  string(STRIP "${out}" release)
+  run(${GIT} -C ${SOURCE_DIR} show ${release}:${header})
+  file(WRITE ${WORK}/version.h "${out}")
+  estate_read_version(${WORK}/version.h at_release)
+  if(NOT at_release_STRING STREQUAL version)
+    message(STATUS "the README pins ${commit}, version ${pinned}; the tree is ${version}, "
+                   "a release that is yet to be committed")
+    return()
+  endif()
+endif()
+execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} diff --quiet ${release} --
+                        ${library_sources}
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} diff --stat ${release} --
+                          ${library_sources}
+                  OUTPUT_VARIABLE changes)
+  message(FATAL_ERROR "the tree says ${version}, but the library's sources differ from "
+                      "those of ${version}'s commit ${release}:\n${changes}"
+                      "A tree after a release says the next version with a pre-release: "
+                      "set ESTATE_VERSION_PRERELEASE to \"-dev\" in ${header}, and the "
+                      "numbers to those of the next release.")
+endif()
+message(STATUS "the README pins ${commit}, version ${pinned}; the tree is the sources "
+               "of ${version}'s commit ${release}")

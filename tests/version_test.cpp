@@ -16,9 +16,11 @@ TEST(Version, MacrosTheLibraryAndTheBuildAgree) {
   EXPECT_EQ(ESTATE_VERSION_STRING, std::to_string(ESTATE_VERSION_MAJOR) + "." +
                                        std::to_string(ESTATE_VERSION_MINOR) +
                                        "." +
-                                       std::to_string(ESTATE_VERSION_PATCH));
+                                       std::to_string(ESTATE_VERSION_PATCH) +
+                                       ESTATE_VERSION_PRERELEASE);
   EXPECT_EQ(estate::Version(), ESTATE_VERSION);
-  // The version the build gave the project, its SONAME and its packages.
+  EXPECT_EQ(std::string(estate::VersionString()), ESTATE_VERSION_STRING);
+  // The version the build gave its packages, read from this header.
   EXPECT_EQ(ESTATE_VERSION_STRING, std::string(ESTATE_PROJECT_VERSION));
 }
 
