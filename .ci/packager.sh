@@ -1,0 +1,232 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Estate authors
+# SPDX-License-Identifier: MIT
+
+# A distribution's build of the release tarball (build/release, made first
+# where it is missing), as Debian's tools would do it, checked as a
+# packager checks it:
+# - built in two folders with Debian's flags and layout, the two installs
+#   hold the same bytes;
+# - the first build's tests pass, its ABI check too, the installed library
+#   and program have full RELRO, every compile line of the library has
+#   every flag, and pkg-config gives what it should for /usr;
+# - a third build installs no run-time search path, as distributions
+#   install, and the installed program's tests pass there;
+# - CPack's DEB and RPM packages are the same bytes from both folders, and
+#   each holds exactly its share of the install and depends on what it
+#   needs.
+# Needs dpkg-dev, rpm and abigail-tools. Everything stays in build/packager.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+libdir=lib/$multiarch
+root=$PWD/build/packager
+
+# Sets Debian's flags for a packager's build, as dpkg-buildflags gives them
+# in the current folder: they map that folder to "." in every object
+# (fixfilepath).
+debian_flags() {
+  eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+}
+
+# A distribution's build of the tarball unpacked in folder $1: its flags
+# and layout, a shared library, the build folder inside the sources as
+# debhelper has it, an install into DESTDIR $1/root. Further arguments are
+# options of the configure step.
+package_build() {
+  local source=$1
+  shift
+  (
+    cd "$source"
+    # From the sources' folder, so that its path is in no file.
+    debian_flags
+    # CMake reads no CPPFLAGS: a packager's build passes them with CXXFLAGS.
+    export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
+    cmake -S . -B obj -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+      -DCMAKE_INSTALL_LIBDIR="$libdir" -DBUILD_SHARED_LIBS=ON \
+      -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@"
+    cmake --build obj
+    DESTDIR=$PWD/root cmake --install obj
+  )
+}
+
+# Every file and link of the DESTDIR $1, as "/path" or "/path -> target",
+# sorted.
+installed_files() {
+  (cd "$1" && find . \( -type f -o -type l \) -printf '%P\t%l\n') |
+    awk -F'\t' '{print "/" $1 ($2 ? " -> " $2 : "")}' | LC_ALL=C sort
+}
+
+# The files of package $1 (a .deb or an .rpm) in the same form; folders
+# and RPM's build-id links left out.
+package_files() {
+  case $1 in
+  *.deb) dpkg-deb -c "$1" | awk '$1 !~ /^d/ {sub(/^\./, "", $6); print $6 ($7 ? " " $7 " " $8 : "")}' ;;
+  *.rpm) rpm -qp --queryformat '[%{FILEMODES:perms} %{FILENAMES} %{FILELINKTOS}\n]' "$1" |
+    awk '$1 !~ /^d/ && $2 !~ /^\/usr\/lib\/\.build-id\// {print $2 ($3 ? " -> " $3 : "")}' ;;
+  esac | LC_ALL=C sort
+}
+
+# The package of an installed file, by the rule of the three components:
+# the shared library, the program with its manual page, and the rest, the
+# development files. Each package has its licence as its copyright file.
+package_of() {
+  case $1 in
+  /usr/$libdir/libestate.so.1* | /usr/share/doc/libestate1/*) echo runtime ;;
+  /usr/bin/* | /usr/share/man/* | /usr/share/doc/estate-demo/*) echo program ;;
+  *) echo development ;;
+  esac
+}
+
+# The two builds in folders $1 and $2 install the same bytes.
+same_installs() {
+  if ! diff -r --no-dereference "$1/root" "$2/root"; then
+    echo "two builds in two folders installed different files" >&2
+    return 1
+  fi
+  echo "two builds in two folders installed the same bytes; estate_demo:"
+  (cd "$1/root" && sha256sum usr/bin/estate_demo)
+}
+
+# The build in folder $1 passes its tests and its ABI check; its library
+# and program have full RELRO; every compile line of the library carries
+# every flag; pkg-config gives no cflags and -lestate for /usr.
+build_checks() {
+  local first=$1
+  ctest --test-dir "$first/obj" --output-on-failure -j4 --no-tests=error
+  cmake --build "$first/obj" --target estate_abi_check
+
+  local commands
+  commands=$(grep '"command"' "$first/obj/compile_commands.json" | grep -E '/(core|errors|domain|app)/[a-z_]+\.cpp')
+  [ -n "$commands" ]
+  (
+    cd "$first"
+    debian_flags
+    for flag in $CPPFLAGS $CXXFLAGS; do
+      if printf '%s\n' "$commands" | grep -vqF -- "$flag"; then
+        echo "a compile line lacks $flag" >&2
+        return 1
+      fi
+    done
+  )
+  local file
+  for file in "$first/root/usr/$libdir/libestate.so.1" "$first/root/usr/bin/estate_demo"; do
+    readelf -lW "$file" | grep -q GNU_RELRO || { echo "$file: no GNU_RELRO" >&2; return 1; }
+    readelf -dW "$file" | grep -qE '\(FLAGS\) +BIND_NOW|\(FLAGS_1\) +Flags:.* NOW' ||
+      { echo "$file: no BIND_NOW" >&2; return 1; }
+    echo "$file: full RELRO"
+  done
+
+  local cflags libs
+  cflags=$(PKG_CONFIG_PATH="$first/root/usr/$libdir/pkgconfig" pkg-config --cflags estate)
+  libs=$(PKG_CONFIG_PATH="$first/root/usr/$libdir/pkgconfig" pkg-config --libs estate)
+  echo "pkg-config for /usr: --cflags '$cflags', --libs '$libs'"
+  # shellcheck disable=SC2086 # the words of --libs, without their blanks
+  [ -z "${cflags// /}" ] && [ "$(echo $libs)" = "-lestate" ] ||
+    { echo "pkg-config should give no cflags and -lestate for /usr" >&2; return 1; }
+}
+
+# The DEB and RPM packages of the two builds $1 and $2, made with the same
+# SOURCE_DATE_EPOCH, the sources' time: the same bytes from both folders;
+# each package holds exactly its share of the install and its licence, and
+# depends on what it needs.
+packages() {
+  local first=$1 second=$2 version
+  # The packages' version, as CPack was given it (1.2.0~dev between releases).
+  version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$first/obj/CPackConfig.cmake")
+  [ -n "$version" ] || { echo "no CPACK_PACKAGE_VERSION in $first/obj/CPackConfig.cmake" >&2; return 1; }
+  local -x SOURCE_DATE_EPOCH
+  SOURCE_DATE_EPOCH=$(stat -c %Y "$first/CMakeLists.txt")
+  local dir
+  for dir in "$first" "$second"; do
+    (cd "$dir/obj" && cpack -G DEB >/dev/null && cpack -G RPM >/dev/null)
+  done
+  local sums
+  sums=$(cd "$first/obj" && sha256sum ./*.deb ./*.rpm)
+  echo "$sums"
+  [ "$(echo "$sums" | wc -l)" -eq 6 ] || { echo "not three DEBs and three RPMs" >&2; return 1; }
+  [ "$(cd "$second/obj" && sha256sum ./*.deb ./*.rpm)" = "$sums" ] ||
+    { echo "two builds in two folders made different packages" >&2; return 1; }
+  echo "two builds in two folders made the same packages, version $version"
+
+  # What each package must hold: its share of the install, and its copyright.
+  local line
+  local -A expected=()
+  while read -r line; do
+    expected[$(package_of "${line%% -> *}")]+="$line"$'\n'
+  done < <(installed_files "$first/root"
+    printf '/usr/share/doc/libestate1/copyright\n/usr/share/doc/estate-demo/copyright\n')
+
+  local kind name component file
+  for kind in deb rpm; do
+    for component in runtime development program; do
+      case $kind/$component in
+      */runtime) name=libestate1 ;;
+      deb/development) name=libestate-dev ;;
+      rpm/development) name=estate-devel ;;
+      */program) name=estate-demo ;;
+      esac
+      if [ $kind = deb ]; then
+        file=$(ls "$first/obj/${name}_${version}"_*.deb)
+      else
+        file=$(ls "$first/obj/${name}-${version}"-*.rpm)
+      fi
+      if ! diff <(printf '%s' "${expected[$component]}" | LC_ALL=C sort) <(package_files "$file"); then
+        echo "$file: not the files of the $component package" >&2
+        return 1
+      fi
+      echo "$file: the $component package's files:"
+      package_files "$file" | sed 's/^/  /'
+    done
+  done
+
+  # Dependencies. The development package needs exactly this version of the
+  # library; the program needs the library; the library has a shlibs file.
+  local deb_dev deb_program deb_runtime
+  deb_runtime=$(ls "$first"/obj/libestate1_*.deb)
+  deb_dev=$(ls "$first"/obj/libestate-dev_*.deb)
+  deb_program=$(ls "$first"/obj/estate-demo_*.deb)
+  for file in "$deb_runtime" "$deb_dev" "$deb_program"; do
+    echo "$file: Depends: $(dpkg-deb -f "$file" Depends)"
+  done
+  [ "$(dpkg-deb -f "$deb_dev" Depends)" = "libestate1 (= $version)" ] &&
+    dpkg-deb -f "$deb_program" Depends | grep -qE "(^|, )libestate1 \((=|>=) $version\)" &&
+    ! dpkg-deb -f "$deb_runtime" Depends | grep -q estate &&
+    [ "$(dpkg-deb --ctrl-tarfile "$deb_runtime" | tar -xO ./shlibs)" = "libestate 1 libestate1 (>= $version)" ] ||
+    { echo "the DEBs' dependencies are not as they should be" >&2; return 1; }
+  local rpm requires license
+  for rpm in "$first"/obj/*.rpm; do
+    license=$(rpm -qp --queryformat '%{NAME} %{VERSION} %{LICENSE}' "$rpm")
+    requires=$(rpm -qpR "$rpm" | grep -v '^rpmlib(' | tr '\n' ' ')
+    echo "$rpm: $license; requires: $requires"
+    [ "${license##* }" = "MIT" ] || { echo "$rpm: not licensed MIT" >&2; return 1; }
+    case $rpm in
+    */estate-devel-*) grep -qF "libestate1 = $version " <<<"$requires" ;;
+    */estate-demo-*) grep -qF 'libestate.so.1()(64bit) ' <<<"$requires" ;;
+    */libestate1-*) ! grep -q estate <<<"$requires" &&
+      rpm -qp --provides "$rpm" | grep -qxF 'libestate.so.1()(64bit)' ;;
+    esac || { echo "$rpm: its dependencies are not as they should be" >&2; return 1; }
+  done
+}
+
+if ! ls build/release/estate-*.tar.gz >/dev/null 2>&1; then
+  cmake --workflow --preset release
+fi
+tarball=$(ls build/release/estate-*.tar.gz)
+rm -rf "$root"
+for folder in a second-folder skip-rpath; do
+  mkdir -p "$root/$folder"
+  tar -xzf "$tarball" -C "$root/$folder"
+done
+first=$(echo "$root"/a/estate-*)
+second=$(echo "$root"/second-folder/estate-*)
+third=$(echo "$root"/skip-rpath/estate-*)
+
+package_build "$first" -DESTATE_ABI_CHECK=ON
+package_build "$second"
+same_installs "$first" "$second"
+build_checks "$first"
+package_build "$third" -DCMAKE_SKIP_INSTALL_RPATH=ON
+ctest --test-dir "$third/obj" --output-on-failure --no-tests=error -R '^package\.(install|program)$'
+packages "$first" "$second"
