@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Estate authors
 # SPDX-License-Identifier: MIT
 
-# A distribution's build of the release tarball (build/release, made first
-# where it is missing), as Debian's tools would do it, checked as a
+# A distribution's build of the release tarball of the commit checked out
+# (made anew in build/release), as Debian's tools would do it, checked as a
 # packager checks it:
 # - built in two folders with Debian's flags and layout, the two installs
 #   hold the same bytes;
@@ -69,11 +69,12 @@ package_files() {
 }
 
 # The package of an installed file, by the rule of the three components:
-# the shared library, the program with its manual page, and the rest, the
+# the shared library (its package $runtime, named after the SONAME's major
+# version), the program with its manual page, and the rest, the
 # development files. Each package has its licence as its copyright file.
 package_of() {
   case $1 in
-  /usr/$libdir/libestate.so.1* | /usr/share/doc/libestate1/*) echo runtime ;;
+  /usr/$libdir/libestate.so.$major* | /usr/share/doc/$runtime/*) echo runtime ;;
   /usr/bin/* | /usr/share/man/* | /usr/share/doc/estate-demo/*) echo program ;;
   *) echo development ;;
   esac
@@ -111,7 +112,7 @@ build_checks() {
     done
   )
   local file
-  for file in "$first/root/usr/$libdir/libestate.so.1" "$first/root/usr/bin/estate_demo"; do
+  for file in "$first/root/usr/$libdir"/libestate.so.*.* "$first/root/usr/bin/estate_demo"; do
     readelf -lW "$file" | grep -q GNU_RELRO || { echo "$file: no GNU_RELRO" >&2; return 1; }
     readelf -dW "$file" | grep -qE '\(FLAGS\) +BIND_NOW|\(FLAGS_1\) +Flags:.* NOW' ||
       { echo "$file: no BIND_NOW" >&2; return 1; }
@@ -136,6 +137,8 @@ packages() {
   # The packages' version, as CPack was given it (1.2.0~dev between releases).
   version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$first/obj/CPackConfig.cmake")
   [ -n "$version" ] || { echo "no CPACK_PACKAGE_VERSION in $first/obj/CPackConfig.cmake" >&2; return 1; }
+  major=${version%%.*}
+  runtime=libestate$major
   local -x SOURCE_DATE_EPOCH
   SOURCE_DATE_EPOCH=$(stat -c %Y "$first/CMakeLists.txt")
   local dir
@@ -156,13 +159,13 @@ packages() {
   while read -r line; do
     expected[$(package_of "${line%% -> *}")]+="$line"$'\n'
   done < <(installed_files "$first/root"
-    printf '/usr/share/doc/libestate1/copyright\n/usr/share/doc/estate-demo/copyright\n')
+    printf '/usr/share/doc/%s/copyright\n/usr/share/doc/estate-demo/copyright\n' "$runtime")
 
   local kind name component file
   for kind in deb rpm; do
     for component in runtime development program; do
       case $kind/$component in
-      */runtime) name=libestate1 ;;
+      */runtime) name=$runtime ;;
       deb/development) name=libestate-dev ;;
       rpm/development) name=estate-devel ;;
       */program) name=estate-demo ;;
@@ -184,35 +187,39 @@ packages() {
   # Dependencies. The development package needs exactly this version of the
   # library; the program needs the library; the library has a shlibs file.
   local deb_dev deb_program deb_runtime
-  deb_runtime=$(ls "$first"/obj/libestate1_*.deb)
+  deb_runtime=$(ls "$first/obj/${runtime}_"*.deb)
   deb_dev=$(ls "$first"/obj/libestate-dev_*.deb)
   deb_program=$(ls "$first"/obj/estate-demo_*.deb)
   for file in "$deb_runtime" "$deb_dev" "$deb_program"; do
     echo "$file: Depends: $(dpkg-deb -f "$file" Depends)"
   done
-  [ "$(dpkg-deb -f "$deb_dev" Depends)" = "libestate1 (= $version)" ] &&
-    dpkg-deb -f "$deb_program" Depends | grep -qE "(^|, )libestate1 \((=|>=) $version\)" &&
+  [ "$(dpkg-deb -f "$deb_dev" Depends)" = "$runtime (= $version)" ] &&
+    dpkg-deb -f "$deb_program" Depends | grep -qE "(^|, )$runtime \((=|>=) $version\)" &&
     ! dpkg-deb -f "$deb_runtime" Depends | grep -q estate &&
-    [ "$(dpkg-deb --ctrl-tarfile "$deb_runtime" | tar -xO ./shlibs)" = "libestate 1 libestate1 (>= $version)" ] ||
+    [ "$(dpkg-deb --ctrl-tarfile "$deb_runtime" | tar -xO ./shlibs)" = "libestate $major $runtime (>= $version)" ] ||
     { echo "the DEBs' dependencies are not as they should be" >&2; return 1; }
-  local rpm requires license
+  # The library's RPM provides its SONAME, in rpm's form for the machine
+  # (libestate.so.1()(64bit) on a 64-bit one), which the program's requires.
+  local rpm requires license soname
+  soname=$(rpm -qp --provides "$first/obj/$runtime-"*.rpm | grep -E "^libestate\.so\.$major\(" || true)
+  echo "$runtime's RPM provides $soname"
+  [ -n "$soname" ] || { echo "$runtime's RPM provides no libestate.so.$major" >&2; return 1; }
   for rpm in "$first"/obj/*.rpm; do
     license=$(rpm -qp --queryformat '%{NAME} %{VERSION} %{LICENSE}' "$rpm")
     requires=$(rpm -qpR "$rpm" | grep -v '^rpmlib(' | tr '\n' ' ')
     echo "$rpm: $license; requires: $requires"
     [ "${license##* }" = "MIT" ] || { echo "$rpm: not licensed MIT" >&2; return 1; }
     case $rpm in
-    */estate-devel-*) grep -qF "libestate1 = $version " <<<"$requires" ;;
-    */estate-demo-*) grep -qF 'libestate.so.1()(64bit) ' <<<"$requires" ;;
-    */libestate1-*) ! grep -q estate <<<"$requires" &&
-      rpm -qp --provides "$rpm" | grep -qxF 'libestate.so.1()(64bit)' ;;
+    */estate-devel-*) grep -qF "$runtime = $version " <<<"$requires" ;;
+    */estate-demo-*) grep -qF "$soname " <<<"$requires" ;;
+    */"$runtime"-*) ! grep -q estate <<<"$requires" ;;
     esac || { echo "$rpm: its dependencies are not as they should be" >&2; return 1; }
   done
 }
 
-if ! ls build/release/estate-*.tar.gz >/dev/null 2>&1; then
-  cmake --workflow --preset release
-fi
+# The tarball of this commit, and no other.
+rm -rf build/release
+cmake --workflow --preset release
 tarball=$(ls build/release/estate-*.tar.gz)
 rm -rf "$root"
 for folder in a second-folder skip-rpath; do

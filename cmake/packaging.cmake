@@ -17,7 +17,7 @@ set(CPACK_PACKAGE_CONTACT "The Estate authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 # A development tree's pre-release follows a '~' in the packages' version
 # (1.2.0~dev), which dpkg and rpm order before the release itself.
-string(REGEX REPLACE "^([0-9.]+)-" "\\1~" CPACK_PACKAGE_VERSION ${estate_version_STRING})
+set(CPACK_PACKAGE_VERSION ${estate_version_PACKAGE})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "The Estate library's shared library")

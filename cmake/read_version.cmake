@@ -4,7 +4,9 @@
 # estate_read_version(<header> <variable>) sets <variable> to the numbers
 # "major.minor.patch" that the header estate/version.h defines, and
 # <variable>_STRING to the whole version, with its pre-release, as
-# ESTATE_VERSION_STRING has it ("1.2.0-dev", or "1.2.0" in the release).
+# ESTATE_VERSION_STRING has it ("1.2.0-dev", or "1.2.0" in the release),
+# and <variable>_PACKAGE to the form that dpkg, rpm and pkg-config order
+# before the release, the pre-release after a '~' ("1.2.0~dev").
 # The build takes the project's version from it; the tests compare the
 # installed header with the packages by it.
 include_guard(GLOBAL)
@@ -30,4 +32,6 @@ function(estate_read_version header variable)
   list(JOIN parts "." version)
   set(${variable} ${version} PARENT_SCOPE)
   set(${variable}_STRING ${version}${prerelease} PARENT_SCOPE)
+  string(REGEX REPLACE "^-" "~" prerelease "${prerelease}")
+  set(${variable}_PACKAGE ${version}${prerelease} PARENT_SCOPE)
 endfunction()

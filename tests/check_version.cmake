@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 
 # Fails unless the installed header, estate.pc and the CMake package give
-# one version, the whole text with its pre-release.
+# one version, the whole text with its pre-release: the CMake package as
+# the header writes it (1.2.0-dev), estate.pc in the form that pkg-config
+# orders before the release (1.2.0~dev).
 #
 #   cmake -DPKG_CONFIG=<pkg-config> -DPREFIX=<prefix> -DLIBDIR=<libdir>
 #         -P check_version.cmake
@@ -11,8 +13,7 @@ cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/read_version.cmake)
 
-estate_read_version(${PREFIX}/include/estate/version.h numbers)
-set(header ${numbers_STRING})
+estate_read_version(${PREFIX}/include/estate/version.h header)
 
 set(ENV{PKG_CONFIG_PATH} ${LIBDIR}/pkgconfig)
 run(${PKG_CONFIG} --modversion estate)
@@ -22,7 +23,7 @@ string(STRIP "${out}" pc)
 set(PACKAGE_FIND_VERSION 0.0.0)
 include(${LIBDIR}/cmake/Estate/EstateConfigVersion.cmake)
 
-message(STATUS "header ${header}, estate.pc ${pc}, CMake package ${PACKAGE_VERSION}")
-if(NOT header STREQUAL pc OR NOT header STREQUAL PACKAGE_VERSION)
+message(STATUS "header ${header_STRING}, estate.pc ${pc}, CMake package ${PACKAGE_VERSION}")
+if(NOT header_PACKAGE STREQUAL pc OR NOT header_STRING STREQUAL PACKAGE_VERSION)
   message(FATAL_ERROR "the versions differ")
 endif()

@@ -9,7 +9,7 @@
 #   pre-release of it while it is in development;
 # - a tree that says a release holds the library's sources of that
 #   release's commit (the pinned one, or, for a newer release whose pin is
-#   yet to come, the last commit that set the version; a release not yet
+#   yet to come, the first commit that said it; a release not yet
 #   committed is the tree itself): a change to them after a release makes
 #   the tree a pre-release of the next version.
 # Where the sources are no git repository (a release tarball), the checks
@@ -73,12 +73,21 @@ endif()
 # The tree says a release: its sources must be those of that release's commit.
 set(release ${commit})
 if(NOT version STREQUAL pinned)
-  run(${GIT} -C ${SOURCE_DIR} log -1 --format=%H -- ${header})
-  string(STRIP "${out}" release)
-  run(${GIT} -C ${SOURCE_DIR} show ${release}:${header})
-  file(WRITE ${WORK}/version.h "${out}")
-  estate_read_version(${WORK}/version.h at_release)
-  if(NOT at_release_STRING STREQUAL version)
+  # A newer release, whose pin is yet to come: its commit is the first of
+  # the last run of commits whose header says it.
+  run(${GIT} -C ${SOURCE_DIR} log --format=%H -- ${header})
+  string(REGEX MATCHALL "[0-9a-f]+" commits "${out}")
+  set(release "")
+  foreach(candidate IN LISTS commits)
+    run(${GIT} -C ${SOURCE_DIR} show ${candidate}:${header})
+    file(WRITE ${WORK}/version.h "${out}")
+    estate_read_version(${WORK}/version.h at_candidate)
+    if(NOT at_candidate_STRING STREQUAL version)
+      break()
+    endif()
+    set(release ${candidate})
+  endforeach()
+  if(NOT release)
     message(STATUS "the README pins ${commit}, version ${pinned}; the tree is ${version}, "
                    "a release that is yet to be committed")
     return()
