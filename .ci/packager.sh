@@ -90,13 +90,12 @@ same_installs() {
   (cd "$1/root" && sha256sum usr/bin/estate_demo)
 }
 
-# The build in folder $1 passes its tests and its ABI check; its library
+# The build in folder $1 (whose build ran its ABI check) passes its tests; its library
 # and program have full RELRO; every compile line of the library carries
 # every flag; pkg-config gives no cflags and -lestate for /usr.
 build_checks() {
   local first=$1
   ctest --test-dir "$first/obj" --output-on-failure -j4 --no-tests=error
-  cmake --build "$first/obj" --target estate_abi_check
 
   local commands
   commands=$(grep '"command"' "$first/obj/compile_commands.json" | grep -E '/(core|errors|domain|app)/[a-z_]+\.cpp')
