@@ -12,10 +12,12 @@
 #   every flag, and pkg-config gives what it should for /usr;
 # - a third build installs no run-time search path, as distributions
 #   install, and the installed program's tests pass there;
-# - CPack's DEB and RPM packages are the same bytes from both folders, and
-#   each holds exactly its share of the install and depends on what it
-#   needs.
-# Needs dpkg-dev, rpm and abigail-tools. Everything stays in build/packager.
+# - CPack's DEB and RPM packages are the same bytes from both folders, the
+#   second built under another umask, time zone and locale, and so are
+#   those of two builds with the project's own flags at RelWithDebInfo;
+#   each holds exactly its share of the install, its licence and its
+#   changelog, and depends on what it needs; lintian and rpmlint pass them.
+# Needs dpkg-dev, rpm, abigail-tools, lintian and rpmlint. Everything stays in build/packager.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,25 +32,96 @@ debian_flags() {
   eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 }
 
-# A distribution's build of the tarball unpacked in folder $1: its flags
-# and layout, a shared library, the build folder inside the sources as
-# debhelper has it, an install into DESTDIR $1/root. Further arguments are
-# options of the configure step.
+# The builder's settings, which must not change a byte: "usual" keeps
+# them; "other" runs under another umask, time zone and locale.
+builder() {
+  if [ "$1" = other ]; then
+    umask 0002
+    export TZ=Pacific/Kiritimati LC_ALL=C.UTF-8
+  else
+    umask 0022
+    export TZ=UTC LC_ALL=C
+  fi
+}
+
+# A distribution's build of the tarball unpacked in folder $1, with the
+# builder's settings $2 and the flags $3: "debian", Debian's (build type
+# None), or "own", the project's own at RelWithDebInfo. Its layout, a
+# shared library, the build folder inside the sources as debhelper has it,
+# an install into DESTDIR $1/root. Further arguments are options of the
+# configure step.
 package_build() {
-  local source=$1
-  shift
+  local source=$1 settings=$2 flags=$3
+  shift 3
   (
     cd "$source"
-    # From the sources' folder, so that its path is in no file.
-    debian_flags
-    # CMake reads no CPPFLAGS: a packager's build passes them with CXXFLAGS.
-    export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
-    cmake -S . -B obj -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+    builder "$settings"
+    local type=RelWithDebInfo
+    if [ "$flags" = debian ]; then
+      # From the sources' folder, so that its path is in no file.
+      debian_flags
+      # CMake reads no CPPFLAGS: a packager's build passes them with CXXFLAGS.
+      export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
+      type=None
+    fi
+    cmake -S . -B obj -G Ninja -DCMAKE_BUILD_TYPE=$type -DCMAKE_INSTALL_PREFIX=/usr \
       -DCMAKE_INSTALL_LIBDIR="$libdir" -DBUILD_SHARED_LIBS=ON \
       -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@"
     cmake --build obj
     DESTDIR=$PWD/root cmake --install obj
   )
+}
+
+# CPack's packages of the build in folder $1, with the builder's settings
+# $2 and the sources' time as SOURCE_DATE_EPOCH.
+make_packages() {
+  (
+    cd "$1/obj"
+    builder "$2"
+    SOURCE_DATE_EPOCH=$(stat -c %Y ../CMakeLists.txt)
+    export SOURCE_DATE_EPOCH
+    if ! cpack -G DEB >cpack.log 2>&1 || ! cpack -G RPM >>cpack.log 2>&1; then
+      tail -n 40 cpack.log >&2
+      return 1
+    fi
+  )
+}
+
+# The packages of the builds in folders $1 and $2 are the same bytes: the
+# three DEBs, the debug symbols of the library and the program (.ddeb) and
+# the three RPMs.
+same_packages() {
+  local sums
+  sums=$(cd "$1/obj" && sha256sum ./*.deb ./*.ddeb ./*.rpm)
+  echo "$sums"
+  [ "$(echo "$sums" | wc -l)" -eq 8 ] || { echo "not three DEBs, two .ddebs and three RPMs" >&2; return 1; }
+  [ "$(cd "$2/obj" && sha256sum ./*.deb ./*.ddeb ./*.rpm)" = "$sums" ] ||
+    { echo "$1 and $2 made different packages" >&2; return 1; }
+  echo "the builds in $1 and $2, under umask 022 and 0002, made the same packages"
+}
+
+# The linters of the formats pass the packages of the build in folder $1:
+# lintian reports no error and no warning on the three DEBs; rpmlint no
+# error on the RPMs but two: no-signature, as signing is the distributor's,
+# and no-binary for the development package, whose libdir is of its
+# architecture, so that it cannot be noarch.
+linted() {
+  local report
+  report=$(cd "$1/obj" && lintian ./*.deb 2>&1 | grep -E '^[EW]: ' || true)
+  if [ -n "$report" ]; then
+    printf '%s\n' "$report" >&2
+    echo "lintian finds fault with the DEBs" >&2
+    return 1
+  fi
+  echo "lintian: no error and no warning on the three DEBs"
+  report=$(cd "$1/obj" && rpmlint ./*.rpm 2>&1 || true)
+  printf '%s\n' "$report" | grep -E ': [EW]: ' || true
+  if printf '%s\n' "$report" | grep -E ': E: ' |
+    grep -vE ': E: no-signature$|^estate-devel\.[^:]*: E: no-binary$' | grep -q .; then
+    echo "rpmlint finds errors in the RPMs" >&2
+    return 1
+  fi
+  echo "rpmlint: no error on the RPMs but no-signature and the development package's no-binary"
 }
 
 # Every file and link of the DESTDIR $1, as "/path" or "/path -> target",
@@ -86,7 +159,12 @@ same_installs() {
     echo "two builds in two folders installed different files" >&2
     return 1
   fi
-  echo "two builds in two folders installed the same bytes; estate_demo:"
+  if [ "$(cd "$1/root" && find . -printf '%m %p\n' | LC_ALL=C sort)" != \
+    "$(cd "$2/root" && find . -printf '%m %p\n' | LC_ALL=C sort)" ]; then
+    echo "two builds in two folders installed files of different modes" >&2
+    return 1
+  fi
+  echo "two builds in two folders installed the same bytes and modes; estate_demo:"
   (cd "$1/root" && sha256sum usr/bin/estate_demo)
 }
 
@@ -118,6 +196,14 @@ build_checks() {
     echo "$file: full RELRO"
   done
 
+  # Under /usr the loader finds the library by itself: the program has no
+  # run-time search path.
+  if readelf -dW "$first/root/usr/bin/estate_demo" | grep -qE '\((RUNPATH|RPATH)\)'; then
+    echo "$first/root/usr/bin/estate_demo has a run-time search path under /usr" >&2
+    return 1
+  fi
+  echo "$first/root/usr/bin/estate_demo: no run-time search path"
+
   local cflags libs
   cflags=$(PKG_CONFIG_PATH="$first/root/usr/$libdir/pkgconfig" pkg-config --cflags estate)
   libs=$(PKG_CONFIG_PATH="$first/root/usr/$libdir/pkgconfig" pkg-config --libs estate)
@@ -127,38 +213,27 @@ build_checks() {
     { echo "pkg-config should give no cflags and -lestate for /usr" >&2; return 1; }
 }
 
-# The DEB and RPM packages of the two builds $1 and $2, made with the same
-# SOURCE_DATE_EPOCH, the sources' time: the same bytes from both folders;
-# each package holds exactly its share of the install and its licence, and
-# depends on what it needs.
+# The DEB and RPM packages of the build $1 (made by make_packages): each
+# holds exactly its share of the install, its licence and its changelog,
+# and depends on what it needs.
 packages() {
-  local first=$1 second=$2 version
+  local first=$1 version
   # The packages' version, as CPack was given it (1.2.0~dev between releases).
   version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$first/obj/CPackConfig.cmake")
   [ -n "$version" ] || { echo "no CPACK_PACKAGE_VERSION in $first/obj/CPackConfig.cmake" >&2; return 1; }
   major=${version%%.*}
   runtime=libestate$major
-  local -x SOURCE_DATE_EPOCH
-  SOURCE_DATE_EPOCH=$(stat -c %Y "$first/CMakeLists.txt")
-  local dir
-  for dir in "$first" "$second"; do
-    (cd "$dir/obj" && cpack -G DEB >/dev/null && cpack -G RPM >/dev/null)
-  done
-  local sums
-  sums=$(cd "$first/obj" && sha256sum ./*.deb ./*.rpm)
-  echo "$sums"
-  [ "$(echo "$sums" | wc -l)" -eq 6 ] || { echo "not three DEBs and three RPMs" >&2; return 1; }
-  [ "$(cd "$second/obj" && sha256sum ./*.deb ./*.rpm)" = "$sums" ] ||
-    { echo "two builds in two folders made different packages" >&2; return 1; }
-  echo "two builds in two folders made the same packages, version $version"
+  echo "the packages' version: $version"
 
-  # What each package must hold: its share of the install, and its copyright.
+  # What each package must hold: its share of the install, and in its own
+  # documents' folder its copyright and its changelog.
   local line
   local -A expected=()
   while read -r line; do
     expected[$(package_of "${line%% -> *}")]+="$line"$'\n'
   done < <(installed_files "$first/root"
-    printf '/usr/share/doc/%s/copyright\n/usr/share/doc/estate-demo/copyright\n' "$runtime")
+    printf '/usr/share/doc/%s/copyright\n/usr/share/doc/%s/changelog.gz\n' \
+      "$runtime" "$runtime" libestate-dev libestate-dev estate-demo estate-demo)
 
   local kind name component file
   for kind in deb rpm; do
@@ -221,18 +296,31 @@ rm -rf build/release
 cmake --workflow --preset release
 tarball=$(ls build/release/estate-*.tar.gz)
 rm -rf "$root"
-for folder in a second-folder skip-rpath; do
+for folder in a second-folder skip-rpath own another-own; do
   mkdir -p "$root/$folder"
   tar -xzf "$tarball" -C "$root/$folder"
 done
 first=$(echo "$root"/a/estate-*)
 second=$(echo "$root"/second-folder/estate-*)
 third=$(echo "$root"/skip-rpath/estate-*)
+own=$(echo "$root"/own/estate-*)
+own_second=$(echo "$root"/another-own/estate-*)
 
-package_build "$first" -DESTATE_ABI_CHECK=ON
-package_build "$second"
+package_build "$first" usual debian -DESTATE_ABI_CHECK=ON
+package_build "$second" other debian
 same_installs "$first" "$second"
 build_checks "$first"
-package_build "$third" -DCMAKE_SKIP_INSTALL_RPATH=ON
+package_build "$third" usual debian -DCMAKE_SKIP_INSTALL_RPATH=ON
 ctest --test-dir "$third/obj" --output-on-failure --no-tests=error -R '^package\.(install|program)$'
-packages "$first" "$second"
+make_packages "$first" usual
+make_packages "$second" other
+same_packages "$first" "$second"
+packages "$first"
+linted "$first"
+# The project's own flags at RelWithDebInfo, whose debug information names
+# no folder either.
+package_build "$own" usual own
+package_build "$own_second" other own
+make_packages "$own" usual
+make_packages "$own_second" other
+same_packages "$own" "$own_second"

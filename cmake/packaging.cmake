@@ -13,18 +13,44 @@ set(estate_runtime_package libestate${PROJECT_VERSION_MAJOR})
 set(estate_program_package estate-demo)
 set(CPACK_PACKAGE_NAME estate)
 set(CPACK_PACKAGE_VENDOR "The Estate authors")
-set(CPACK_PACKAGE_CONTACT "The Estate authors")
+# Whoever ships the packages maintains them: the contact (a name and an
+# address, as both formats want it) and the homepage are theirs to set.
+set(ESTATE_PACKAGE_CONTACT "The Estate authors <estate@example.org>"
+    CACHE STRING "The packages' maintainer, \"Name <address>\"")
+set(ESTATE_PACKAGE_HOMEPAGE "https://example.org/estate"
+    CACHE STRING "The packages' homepage")
+set(CPACK_PACKAGE_CONTACT "${ESTATE_PACKAGE_CONTACT}")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${ESTATE_PACKAGE_HOMEPAGE}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 # A development tree's pre-release follows a '~' in the packages' version
 # (1.2.0~dev), which dpkg and rpm order before the release itself.
 set(CPACK_PACKAGE_VERSION ${estate_version_PACKAGE})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "The Estate library's shared library")
-set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
-    "Headers, CMake package, pkg-config file, examples and documents of the Estate library")
-set(CPACK_COMPONENT_PROGRAM_DESCRIPTION
-    "The demonstration program of the Estate library and its manual page")
+# Each package's synopsis, and what it holds in lines of up to 80
+# characters.
+set(estate_about "Estate is a C++17 library of domain classes (a date with time of day, a
+room, a cash office, a house of rooms and an error object) behind one
+abstract object protocol.")
+set(estate_Runtime_summary "C++17 domain classes behind one object protocol: the library")
+set(estate_Runtime_description "${estate_about}
+This package holds the shared library.")
+set(estate_Development_summary "C++17 domain classes behind one object protocol: development")
+set(estate_Development_description "${estate_about}
+This package holds the headers, the CMake package, the pkg-config file,
+the examples and the documents, for building programs with the library.")
+set(estate_Program_summary "Demonstration program of the Estate library")
+set(estate_Program_description "${estate_about}
+This package holds estate_demo, a console program that builds a house of
+rooms with the library and prints it, and its manual page.")
+foreach(component Runtime Development Program)
+  string(TOUPPER ${component} upper)
+  set(CPACK_COMPONENT_${upper}_DESCRIPTION "${estate_${component}_description}")
+  set(CPACK_DEBIAN_${upper}_DESCRIPTION
+      "${estate_${component}_summary}\n${estate_${component}_description}")
+  set(CPACK_RPM_${upper}_PACKAGE_SUMMARY "${estate_${component}_summary}")
+  set(CPACK_RPM_${upper}_PACKAGE_DESCRIPTION "${estate_${component}_description}")
+endforeach()
 
 set(CPACK_COMPONENTS_ALL Development)
 if(estate_type STREQUAL "SHARED_LIBRARY")
@@ -38,17 +64,26 @@ if(ESTATE_BUILD_DEMO)
   endif()
 endif()
 
-# Each package carries the licence, where Debian's tools look for it; the
-# development package has it among the documents too. Only a package's
-# install puts these copies in place.
+# Each package carries, where Debian's tools look for them, the licence as
+# its copyright file and a changelog in Debian's form, compressed without
+# a name or a time (CPack writes it as it runs, package_generators.cmake.in
+# says how); the development package has the licence and the changelog
+# itself among the documents too. A package's install puts these copies in
+# place, as does an install of one component, but not a plain install.
 set(estate_package_of_Runtime ${estate_runtime_package})
+set(estate_package_of_Development libestate-dev)
 set(estate_package_of_Program ${estate_program_package})
-foreach(component Runtime Program)
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
-          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${estate_package_of_${component}}
-          RENAME copyright
-          COMPONENT ${component}
+set(ESTATE_PACKAGE_CHANGELOG ${PROJECT_BINARY_DIR}/package/changelog.gz)
+foreach(component Runtime Development Program)
+  set(folder ${CMAKE_INSTALL_DATAROOTDIR}/doc/${estate_package_of_${component}})
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${folder} RENAME copyright
+          COMPONENT ${component} EXCLUDE_FROM_ALL)
+  install(FILES ${ESTATE_PACKAGE_CHANGELOG} DESTINATION ${folder} COMPONENT ${component}
           EXCLUDE_FROM_ALL)
+  # RPM marks the licence as one.
+  string(TOUPPER ${component} upper)
+  set(CPACK_RPM_${upper}_USER_FILELIST
+      "%license ${CPACK_PACKAGING_INSTALL_PREFIX}/${folder}/copyright")
 endforeach()
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -67,6 +102,20 @@ set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+# The library's package has the loader's cache updated by dpkg's ldconfig
+# trigger, once for all the packages installed, and has no scripts. CPack
+# writes a postinst and a postrm that call ldconfig themselves unless these
+# files name scripts of their own; it names two that do not exist, which
+# CPack leaves out.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
+    ${PROJECT_SOURCE_DIR}/cmake/deb/triggers ${PROJECT_BINARY_DIR}/no-script/postinst
+    ${PROJECT_BINARY_DIR}/no-script/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ESTATE_PACKAGE_HOMEPAGE}")
+# The binaries are stripped; their debug information, where the build has
+# it, goes into packages of its own (-dbgsym). The RPMs are stripped alone
+# (package_generators.cmake.in says why).
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 # dpkg-shlibdeps runs in each package's staging folder: the program's finds
 # the library in the library package's folder beside it.
 set(estate_packaged_libdir ${CMAKE_INSTALL_LIBDIR})
@@ -81,6 +130,10 @@ set(CPACK_RPM_RUNTIME_PACKAGE_NAME ${estate_runtime_package})
 set(CPACK_RPM_DEVELOPMENT_PACKAGE_NAME estate-devel)
 set(CPACK_RPM_PROGRAM_PACKAGE_NAME ${estate_program_package})
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_URL "${ESTATE_PACKAGE_HOMEPAGE}")
+# The files follow no other prefix: estate.pc, the CMake package and the
+# manual page name this one.
+set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
 set(CPACK_RPM_RUNTIME_PACKAGE_GROUP "System/Libraries")
 set(CPACK_RPM_DEVELOPMENT_PACKAGE_GROUP "Development/Libraries")
 set(CPACK_RPM_PROGRAM_PACKAGE_GROUP "Applications/System")
@@ -99,8 +152,17 @@ list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
 # time and host and every file's time are taken from SOURCE_DATE_EPOCH,
 # when it is set, not from the clock and the machine.
 set(CPACK_RPM_SPEC_MORE_DEFINE
-    "%define _buildhost reproducible
+    "%define packager ${ESTATE_PACKAGE_CONTACT}
+%define _buildhost reproducible
 %define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1")
+
+# What CPack reads as it runs, generator by generator.
+find_program(ESTATE_TAR tar)
+if(NOT ESTATE_GZIP OR NOT ESTATE_TAR OR NOT CMAKE_AR)
+  message(FATAL_ERROR "the packages need gzip, tar and ar, which were not all found")
+endif()
+configure_file(cmake/package_generators.cmake.in package_generators.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/package_generators.cmake)
 
 include(CPack)

@@ -2,13 +2,19 @@
 # SPDX-License-Identifier: MIT
 
 # Checks the SEE ALSO section of the installed manual page whole: it names
-# the documents' folder of the prefix that the install used, DOCDIR.
+# the documents' folder of the prefix that the install used, DOCDIR. A
+# page compressed by gzip (<page>.gz) is read through GZIP.
 #
-#   cmake -DPAGE=<installed page> -DDOCDIR=<folder> -P manual_paths.cmake
+#   cmake -DPAGE=<installed page> -DDOCDIR=<folder> [-DGZIP=<gzip>]
+#         -P manual_paths.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
-file(READ ${PAGE} page)
+if(PAGE MATCHES "\\.gz$")
+  execute_process(COMMAND ${GZIP} -dc ${PAGE} OUTPUT_VARIABLE page COMMAND_ERROR_IS_FATAL ANY)
+else()
+  file(READ ${PAGE} page)
+endif()
 string(FIND "${page}" ".SH SEE ALSO\n" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "${PAGE} has no SEE ALSO section")

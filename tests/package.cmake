@@ -5,7 +5,8 @@
 # and used from there (the installed program, a CMake consumer, pkg-config,
 # Meson, the exported symbols), and built as a subproject of a parent.
 # Neither program needs LD_LIBRARY_PATH, unless the install leaves out the
-# run-time search path (CMAKE_SKIP_INSTALL_RPATH).
+# run-time search path (CMAKE_SKIP_INSTALL_RPATH, or a prefix whose library
+# directory the loader searches anyway).
 set(package_prefix ${CMAKE_CURRENT_BINARY_DIR}/package/prefix)
 # The library's kind, for the scripts: 1 for a shared library, else 0.
 set(shared 0)
@@ -23,7 +24,8 @@ if(ESTATE_BUILD_DEMO)
       ESTATE_DEMO_PROGRAM=${package_prefix}/${CMAKE_INSTALL_BINDIR}/estate_demo${CMAKE_EXECUTABLE_SUFFIX})
   # Installed without a run-time search path, as distributions install
   # into the loader's own directories, the program is shown the library's.
-  if(CMAKE_SKIP_INSTALL_RPATH AND shared AND NOT WIN32)
+  get_target_property(demo_rpath estate_demo INSTALL_RPATH)
+  if((CMAKE_SKIP_INSTALL_RPATH OR NOT demo_rpath) AND shared AND NOT WIN32)
     list(APPEND program_environment LD_LIBRARY_PATH=${package_libdir})
   endif()
   set_tests_properties(package.program PROPERTIES FIXTURES_REQUIRED package
@@ -35,8 +37,12 @@ if(ESTATE_BUILD_DEMO)
   if(NOT IS_ABSOLUTE "${package_docdir}")
     set(package_docdir ${package_prefix}/${package_docdir})
   endif()
+  set(installed_page ${package_prefix}/${CMAKE_INSTALL_MANDIR}/man1/estate_demo.1)
+  if(ESTATE_GZIP)
+    string(APPEND installed_page .gz)
+  endif()
   add_test(NAME package.manual_paths
-           COMMAND ${CMAKE_COMMAND} -DPAGE=${package_prefix}/${CMAKE_INSTALL_MANDIR}/man1/estate_demo.1
+           COMMAND ${CMAKE_COMMAND} -DPAGE=${installed_page} -DGZIP=${ESTATE_GZIP}
                    -DDOCDIR=${package_docdir} -P ${CMAKE_CURRENT_SOURCE_DIR}/manual_paths.cmake)
   set_tests_properties(package.manual_paths PROPERTIES FIXTURES_REQUIRED package)
 endif()
