@@ -101,56 +101,37 @@ same_packages() {
 }
 
 # The linters of the formats pass the packages of the build in folder $1:
-# lintian reports no error and no warning on the three DEBs; rpmlint no
+# lintian reports no error and no warning on the three DEBs and the two
+# debug symbols packages; rpmlint no
 # error on the RPMs but two: no-signature, as signing is the distributor's,
 # and no-binary for the development package, whose libdir is of its
 # architecture, so that it cannot be noarch.
 linted() {
-  local report
-  report=$(cd "$1/obj" && lintian ./*.deb 2>&1 | grep -E '^[EW]: ' || true)
-  if [ -n "$report" ]; then
-    printf '%s\n' "$report" >&2
+  local tool
+  for tool in lintian rpmlint; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed: nothing was linted" >&2; return 1; }
+  done
+  if ! (cd "$1/obj" && lintian --fail-on error,warning ./*.deb ./*.ddeb); then
     echo "lintian finds fault with the DEBs" >&2
     return 1
   fi
-  echo "lintian: no error and no warning on the three DEBs"
+  echo "lintian: no error and no warning on the three DEBs and the two debug symbols packages"
+  # rpmlint's status counts warnings too: its report is read, and must
+  # end in the summary of the three packages.
+  local report
   report=$(cd "$1/obj" && rpmlint ./*.rpm 2>&1 || true)
   printf '%s\n' "$report" | grep -E ': [EW]: ' || true
+  if ! printf '%s\n' "$report" | grep -qE '^ *3 packages and 0 specfiles checked'; then
+    printf '%s\n' "$report" >&2
+    echo "rpmlint did not check the three RPMs" >&2
+    return 1
+  fi
   if printf '%s\n' "$report" | grep -E ': E: ' |
     grep -vE ': E: no-signature$|^estate-devel\.[^:]*: E: no-binary$' | grep -q .; then
     echo "rpmlint finds errors in the RPMs" >&2
     return 1
   fi
   echo "rpmlint: no error on the RPMs but no-signature and the development package's no-binary"
-}
-
-# Every file and link of the DESTDIR $1, as "/path" or "/path -> target",
-# sorted.
-installed_files() {
-  (cd "$1" && find . \( -type f -o -type l \) -printf '%P\t%l\n') |
-    awk -F'\t' '{print "/" $1 ($2 ? " -> " $2 : "")}' | LC_ALL=C sort
-}
-
-# The files of package $1 (a .deb or an .rpm) in the same form; folders
-# and RPM's build-id links left out.
-package_files() {
-  case $1 in
-  *.deb) dpkg-deb -c "$1" | awk '$1 !~ /^d/ {sub(/^\./, "", $6); print $6 ($7 ? " " $7 " " $8 : "")}' ;;
-  *.rpm) rpm -qp --queryformat '[%{FILEMODES:perms} %{FILENAMES} %{FILELINKTOS}\n]' "$1" |
-    awk '$1 !~ /^d/ && $2 !~ /^\/usr\/lib\/\.build-id\// {print $2 ($3 ? " -> " $3 : "")}' ;;
-  esac | LC_ALL=C sort
-}
-
-# The package of an installed file, by the rule of the three components:
-# the shared library (its package $runtime, named after the SONAME's major
-# version), the program with its manual page, and the rest, the
-# development files. Each package has its licence as its copyright file.
-package_of() {
-  case $1 in
-  /usr/$libdir/libestate.so.$major* | /usr/share/doc/$runtime/*) echo runtime ;;
-  /usr/bin/* | /usr/share/man/* | /usr/share/doc/estate-demo/*) echo program ;;
-  *) echo development ;;
-  esac
 }
 
 # The two builds in folders $1 and $2 install the same bytes.
@@ -283,6 +264,10 @@ packages() {
     requires=$(rpm -qpR "$rpm" | grep -v '^rpmlib(' | tr '\n' ' ')
     echo "$rpm: $license; requires: $requires"
     [ "${license##* }" = "MIT" ] || { echo "$rpm: not licensed MIT" >&2; return 1; }
+    # Not relocatable: estate.pc, the CMake package and the manual page
+    # name the prefix.
+    [ "$(rpm -qp --queryformat '%{PREFIXES}' "$rpm")" = "(none)" ] ||
+      { echo "$rpm claims to be relocatable" >&2; return 1; }
     case $rpm in
     */estate-devel-*) grep -qF "$runtime = $version " <<<"$requires" ;;
     */estate-demo-*) grep -qF "$soname " <<<"$requires" ;;

@@ -6,14 +6,17 @@
 # - A debug symbols package (.ddeb) lists its files in its md5sums by their
 #   paths in CPack's staging folder, which is in the build folder, where
 #   the format wants them relative to the root, and holds folders made as
-#   the umask has them: the paths are written so, the debug files made
-#   rw-r--r-- and their folders rwxr-xr-x, and both archives written again
+#   the umask has them, and no documents: the paths are written so, the
+#   debug files made rw-r--r-- and their folders rwxr-xr-x, its documents'
+#   folder made a link to its package's, and both archives written again
 #   as CPack writes them (GNU tar's format, sorted, owned by root, dated
 #   SOURCE_DATE_EPOCH, gzip without a name or a time).
 # - A DEB is an ar archive whose members CPack writes with the modes that
 #   the builder's umask gives them. Each is written again by ESTATE_AR in
 #   deterministic mode (D), its members in their order: their headers hold
 #   mode 0644, owner 0 and time 0, whatever the umask.
+set(folder_mode OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                WORLD_EXECUTE)
 # SOURCE_DATE_EPOCH where it is set, as CPack reads it; the clock otherwise.
 string(TIMESTAMP time "%s" UTC)
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
@@ -35,15 +38,23 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
       file(MAKE_DIRECTORY "${tree}")
       execute_process(COMMAND "${ESTATE_TAR}" -xzf ../${archive}.tar.gz
                       WORKING_DIRECTORY "${tree}" COMMAND_ERROR_IS_FATAL ANY)
+      # CPack makes the folders of the debug files as the umask has them.
+      file(CHMOD_RECURSE "${tree}" FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+           DIRECTORY_PERMISSIONS ${folder_mode})
       if(archive STREQUAL "control")
         file(READ "${tree}/md5sums" sums)
         string(REGEX REPLACE "  [^\n]*/usr/lib/debug/" "  usr/lib/debug/" sums "${sums}")
         file(WRITE "${tree}/md5sums" "${sums}")
+        file(STRINGS "${tree}/control" name REGEX "^Package: ")
+        string(REGEX REPLACE "^Package: " "" name "${name}")
+      else()
+        # Its documents are those of the package it has the symbols of,
+        # which it depends on, as Debian's own debug packages have them.
+        string(REGEX REPLACE "-dbgsym$" "" of "${name}")
+        file(MAKE_DIRECTORY "${tree}/usr/share/doc")
+        file(CHMOD "${tree}/usr/share" "${tree}/usr/share/doc" DIRECTORY_PERMISSIONS ${folder_mode})
+        file(CREATE_LINK "${of}" "${tree}/usr/share/doc/${name}" SYMBOLIC)
       endif()
-      # CPack makes the folders of the debug files as the umask has them.
-      file(CHMOD_RECURSE "${tree}" FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
-           DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                                 WORLD_READ WORLD_EXECUTE)
       file(GLOB entries RELATIVE "${tree}" "${tree}/*")
       list(TRANSFORM entries PREPEND "./")
       execute_process(

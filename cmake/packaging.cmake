@@ -112,10 +112,15 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
     ${PROJECT_BINARY_DIR}/no-script/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ESTATE_PACKAGE_HOMEPAGE}")
-# The binaries are stripped; their debug information, where the build has
-# it, goes into packages of its own (-dbgsym). The RPMs are stripped alone
-# (package_generators.cmake.in says why).
-set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+# The binaries are stripped; the DEBs' debug information, where the build
+# has it (-g in its flags), goes into packages of its own (-dbgsym). The
+# RPMs are stripped alone (package_generators.cmake.in says why).
+string(TOUPPER "${CMAKE_BUILD_TYPE}" estate_config)
+if(" ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${estate_config}} " MATCHES " -g[0-9]? ")
+  set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+else()
+  set(CPACK_STRIP_FILES ON)
+endif()
 # dpkg-shlibdeps runs in each package's staging folder: the program's finds
 # the library in the library package's folder beside it.
 set(estate_packaged_libdir ${CMAKE_INSTALL_LIBDIR})
@@ -133,7 +138,7 @@ set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_URL "${ESTATE_PACKAGE_HOMEPAGE}")
 # The files follow no other prefix: estate.pc, the CMake package and the
 # manual page name this one.
-set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
+set(CPACK_PACKAGE_RELOCATABLE OFF)
 set(CPACK_RPM_RUNTIME_PACKAGE_GROUP "System/Libraries")
 set(CPACK_RPM_DEVELOPMENT_PACKAGE_GROUP "Development/Libraries")
 set(CPACK_RPM_PROGRAM_PACKAGE_GROUP "Applications/System")
