@@ -134,6 +134,35 @@ linted() {
   echo "rpmlint: no error on the RPMs but no-signature and the development package's no-binary"
 }
 
+# Every file and link of the DESTDIR $1, as "/path" or "/path -> target",
+# sorted.
+installed_files() {
+  (cd "$1" && find . \( -type f -o -type l \) -printf '%P\t%l\n') |
+    awk -F'\t' '{print "/" $1 ($2 ? " -> " $2 : "")}' | LC_ALL=C sort
+}
+
+# The files of package $1 (a .deb or an .rpm) in the same form; folders
+# and RPM's build-id links left out.
+package_files() {
+  case $1 in
+  *.deb) dpkg-deb -c "$1" | awk '$1 !~ /^d/ {sub(/^\./, "", $6); print $6 ($7 ? " " $7 " " $8 : "")}' ;;
+  *.rpm) rpm -qp --queryformat '[%{FILEMODES:perms} %{FILENAMES} %{FILELINKTOS}\n]' "$1" |
+    awk '$1 !~ /^d/ && $2 !~ /^\/usr\/lib\/\.build-id\// {print $2 ($3 ? " -> " $3 : "")}' ;;
+  esac | LC_ALL=C sort
+}
+
+# The package of an installed file, by the rule of the three components:
+# the shared library (its package $runtime, named after the SONAME's major
+# version), the program with its manual page, and the rest, the
+# development files. Each package has its licence as its copyright file.
+package_of() {
+  case $1 in
+  /usr/$libdir/libestate.so.$major* | /usr/share/doc/$runtime/*) echo runtime ;;
+  /usr/bin/* | /usr/share/man/* | /usr/share/doc/estate-demo/*) echo program ;;
+  *) echo development ;;
+  esac
+}
+
 # The two builds in folders $1 and $2 install the same bytes.
 same_installs() {
   if ! diff -r --no-dereference "$1/root" "$2/root"; then
