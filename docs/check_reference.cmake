@@ -5,7 +5,7 @@
 # holds a curly quote (Doxygen's markdown turns a quote in a code span it
 # misreads into one) or a backtick in the text of a table (a code span it
 # did not close); every page the main page links exists; and the pages of
-# CDate and CRoom list their operators.
+# CDate and CRoom name each of their comparison operators.
 #
 #   cmake -DHTML=<folder of the reference> -P check_reference.cmake
 
@@ -64,12 +64,20 @@ foreach(link IN LISTS links)
   endif()
 endforeach()
 
+# Each page names every comparison operator of its class, each where a
+# name ends ("operator<</" for operator<), as HTML writes it.
+set(CDate_operators "operator==" "operator!=" "operator<" "operator>" "operator<=" "operator>=")
+set(CRoom_operators "operator==" "operator!=")
 foreach(class CDate CRoom)
   file(READ ${HTML}/class${class}.html text)
-  string(FIND "${text}" "operator==" at)
-  if(at EQUAL -1)
-    string(APPEND problems "class${class}.html does not name operator==\n")
-  endif()
+  foreach(operator IN LISTS ${class}_operators)
+    string(REPLACE "<" "&lt;" written "${operator}")
+    string(REPLACE ">" "&gt;" written "${written}")
+    string(FIND "${text}" "${written}</" at)
+    if(at EQUAL -1)
+      string(APPEND problems "class${class}.html does not name ${operator}\n")
+    endif()
+  endforeach()
 endforeach()
 
 if(problems)

@@ -3,7 +3,6 @@
 
 #include "estate/errors/exception.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <iomanip>
 #include <string>
@@ -75,45 +74,30 @@ std::string CException::ToString() const {
   }
   // A source that is exactly a CException would render by this very
   // function: its line, then its own source's text, or nothing at all when
-  // it is invalid. So the chain is rendered here link by link, with no
-  // recursion, until a source of another class (a derived error class
-  // included) renders the rest itself. Once one link of the chain has
-  // passed CException's own test, no link after it can lead back into the
-  // chain, and a later link is valid iff it has a source. A receiver of a
-  // derived class may judge itself otherwise, so then the first plain link
-  // is tested whole.
-  //
-  // The first walk judges the links and measures their lines; the second
-  // writes each line once into a text allocated at that length. The lines
-  // hold no number, so no stream's formatting is needed, and a text made
-  // in a stream would be copied as its buffer grew and once more when it
-  // is taken out.
-  std::size_t nLinks = 0;
-  std::size_t nLength = 0;
-  const CBasicClass* pRest = nullptr;
+  // it is invalid. So the chain is rendered here link by link, in one walk
+  // with no recursion, each line appended to the text as the walk reaches
+  // it, until a source of another class (a derived error class included)
+  // appends the rest itself, by its own ToString. Once one link of the
+  // chain has passed CException's own test, no link after it can lead back
+  // into the chain, and a later link is valid iff it has a source. A
+  // receiver of a derived class may judge itself otherwise, so then the
+  // first plain link is tested whole. The lines hold no number, so no
+  // stream's formatting is needed; the text grows as a string grows.
+  std::string strText;
   bool bChainJudged = AsPlainError(this) != nullptr;
   for (const CException* pError = this; pError != nullptr;) {
-    ++nLinks;
-    nLength += kLineStart.size() + pError->m_strError.size() + kLineEnd.size();
+    strText.append(kLineStart).append(pError->m_strError).append(kLineEnd);
     const CBasicClass* pSource = pError->m_pSource;
     pError = AsPlainError(pSource);
     if (pError == nullptr) {
-      pRest = pSource;
+      if (pSource != nullptr) {
+        strText += pSource->ToString();
+      }
     } else if (bChainJudged ? pError->m_pSource == nullptr
                             : !pError->CException::IsValid()) {
       pError = nullptr;
     }
     bChainJudged = true;
-  }
-  std::string strText;
-  strText.reserve(nLength);
-  const CException* pError = this;
-  for (std::size_t i = 0; i < nLinks; ++i) {
-    strText.append(kLineStart).append(pError->m_strError).append(kLineEnd);
-    pError = AsPlainError(pError->m_pSource);
-  }
-  if (pRest != nullptr) {
-    strText += pRest->ToString();
   }
   return strText;
 }

@@ -47,6 +47,7 @@
 // NOLINTEND(cppcoreguidelines-macro-usage)
 
 /// The library's own names that are not classes of its object protocol.
+/// Its functions here may be called from any thread at any time.
 namespace estate {
 
 /// Returns the ESTATE_VERSION that the library was built with, which may

@@ -20,6 +20,8 @@
 /// built with RTTI. The library's objects hold standard library types, so
 /// the library and its users are built against the same standard library
 /// with the same ABI settings (no -D_GLIBCXX_DEBUG on one side alone).
+/// Threads: the const operations may run on one object from any number of
+/// threads at once; one that changes it (Assign, assignment) needs it alone.
 class ESTATE_EXPORT CBasicClass {
  public:
   /// Every object can be destroyed through a CBasicClass pointer.

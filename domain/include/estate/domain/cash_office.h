@@ -19,6 +19,8 @@
 /// virtual, so that Assign and IsEqual reach a derived class's versions.
 /// Two cash offices compare with == and hash through std::hash<CCashOffice>
 /// by number, area and counter. Intentionally copyable.
+/// Threads: any number of threads may use one cash office's const
+/// operations at once; Assign, Copy and assignment need it alone.
 class ESTATE_EXPORT CCashOffice : public CRoom {
  public:
   /// Stores the three values as given; IsValid() judges them.

@@ -36,6 +36,9 @@ ESTATE_EXPORT void ReadLocalTime(unsigned* pDay, unsigned* pMonth,
 /// so they serve as keys of std::set and std::map; std::hash<CDate> makes
 /// them keys of the unordered containers, and operator<< of CBasicClass
 /// writes a date's text to a stream. Intentionally copyable.
+/// Threads: any number of threads may use one date's const operations at
+/// once, and any thread may read the clock; Assign, Copy and assignment need
+/// the date alone.
 class ESTATE_EXPORT CDate : public CBasicClass {
  public:
   /// The current local date and time (see ReadLocalTime).

@@ -27,6 +27,9 @@
 /// other, whatever else it holds. For that reason a house has no == (which
 /// must be symmetric): use Equals. The checks (IsValid, Equals, IsEqual,
 /// Find) allocate nothing and never throw.
+/// Threads: any number of threads may use one house's const operations
+/// (Find, Equals, ToString, ...) at once; Insert, Assign, Copy and
+/// assignment need the house alone.
 class ESTATE_EXPORT CHouse : public CBasicClass {
  public:
   /// Founded at the current local time (see CDate()).

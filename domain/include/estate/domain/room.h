@@ -21,6 +21,8 @@
 /// unordered containers; they have no order, so no keys of std::set or
 /// std::map. operator<< of CBasicClass writes a room's text to a stream.
 /// Intentionally copyable: a copy of a derived room is a plain room.
+/// Threads: any number of threads may use one room's const operations at
+/// once; Assign, Copy and assignment need the room alone.
 class ESTATE_EXPORT CRoom : public CBasicClass {
  public:
   /// The lowest number and area of a valid room.

@@ -18,6 +18,9 @@
 /// empty string. It is a CBasicClass and no
 /// std::exception: catch it as CException or CBasicClass, since
 /// catch (const std::exception&) misses it.
+/// Threads: any number of threads may use one error object's const
+/// operations at once; Assign, Copy and assignment need it alone, and as it
+/// reads its source, a change to the source counts as a change to it.
 class ESTATE_EXPORT CException : public CBasicClass {
  public:
   /// REQUIRES: pSource, when not null, outlives every use of this object's
@@ -48,6 +51,11 @@ class ESTATE_EXPORT CException : public CBasicClass {
   [[nodiscard]] bool Equals(const CException& other) const noexcept;
 
   /// "Exception MESSAGE thrown." and a line end, then the source's text.
+  /// A chain of error objects of exactly this class renders in one pass,
+  /// at any length. A source of another class, a derived error class
+  /// included, renders by its own ToString(): each such link in a chain
+  /// adds a level of calls and a copy of the text after it, so depth and
+  /// time grow with those links.
   [[nodiscard]] std::string ToString() const override;
   /// Shows the source as its address in upper-case hexadecimal.
   [[nodiscard]] std::string GetDebugInfo() const override;
