@@ -22,6 +22,7 @@
 #         -DCOPY_SETTINGS=<file> -P check_abi.cmake
 
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../tests/run.cmake)
 
 foreach(tool READELF NM)
   if(NOT ${tool})
@@ -29,19 +30,9 @@ foreach(tool READELF NM)
   endif()
 endforeach()
 
-# Runs a command; its output is in `out`. Fails with `what` and its output.
-function(run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output
-                  ERROR_VARIABLE output)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${what} failed (${status}): the ABI check refuses:\n${output}")
-  endif()
-  set(out "${output}" PARENT_SCOPE)
-endfunction()
-
 # Whether the ELF file has debug information.
 function(has_debug_info file variable)
-  run("reading the sections of ${file}" ${READELF} -S --wide ${file})
+  run(${READELF} -S --wide ${file})
   if(out MATCHES "\\.debug_info")
     set(${variable} ON PARENT_SCOPE)
   else()
@@ -51,7 +42,7 @@ endfunction()
 
 # The names the ELF shared library exports, sorted.
 function(exported_names file variable)
-  run("reading the exported names of ${file}" ${NM} -D --defined-only --format=posix ${file})
+  run(${NM} -D --defined-only --format=posix ${file})
   string(REGEX MATCHALL "(^|\n)[^ \n]+ [A-Za-z]" names "${out}")
   list(TRANSFORM names REPLACE "^\n?([^ ]+) .*$" "\\1")
   list(SORT names)
@@ -65,10 +56,8 @@ if(NOT readable)
   message(STATUS "${LIBRARY} has no debug information: building a copy with "
                  "the same flags and -g in ${COPY_DIR}")
   include(${COPY_SETTINGS})
-  run("configuring the copy with debug information"
-      ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${COPY_DIR} ${COPY_ARGS})
-  run("building the copy with debug information" ${CMAKE_COMMAND} --build ${COPY_DIR}
-      --target estate)
+  run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${COPY_DIR} ${COPY_ARGS})
+  run(${CMAKE_COMMAND} --build ${COPY_DIR} --target estate)
   get_filename_component(name ${LIBRARY} NAME)
   set(compared ${COPY_DIR}/${name})
   if(NOT EXISTS ${compared})
@@ -103,7 +92,7 @@ list(REMOVE_DUPLICATES declared)
 if(NOT declared)
   message(FATAL_ERROR "${BASELINE} describes no class of the public headers: the ABI check refuses")
 endif()
-run("reading the types of ${compared}" ${ABIDW} --no-corpus-path --drop-private-types ${HEADERS}
+run(${ABIDW} --no-corpus-path --drop-private-types ${HEADERS}
     ${compared})
 set(unread "")
 foreach(class IN LISTS declared)

@@ -10,6 +10,7 @@
 # made, and the program needs nothing. `cpack -G DEB` and `cpack -G RPM` in
 # a build folder write them there.
 set(estate_runtime_package libestate${PROJECT_VERSION_MAJOR})
+set(estate_development_package libestate-dev)
 set(estate_program_package estate-demo)
 set(CPACK_PACKAGE_NAME estate)
 set(CPACK_PACKAGE_VENDOR "The Estate authors")
@@ -71,7 +72,7 @@ endif()
 # itself among the documents too. A package's install puts these copies in
 # place, as does an install of one component, but not a plain install.
 set(estate_package_of_Runtime ${estate_runtime_package})
-set(estate_package_of_Development libestate-dev)
+set(estate_package_of_Development ${estate_development_package})
 set(estate_package_of_Program ${estate_program_package})
 set(ESTATE_PACKAGE_CHANGELOG ${PROJECT_BINARY_DIR}/package/changelog.gz)
 foreach(component Runtime Development Program)
@@ -89,7 +90,7 @@ endforeach()
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${estate_runtime_package})
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libestate-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${estate_development_package})
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME ${estate_program_package})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
