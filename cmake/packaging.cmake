@@ -67,24 +67,31 @@ endif()
 
 # Each package carries, where Debian's tools look for them, the licence as
 # its copyright file and a changelog in Debian's form, compressed without
-# a name or a time (CPack writes it as it runs, package_generators.cmake.in
-# says how); the development package has the licence and the changelog
+# a name or a time (written as the component is installed,
+# package_changelog.cmake.in says how); the development package has the licence and the changelog
 # itself among the documents too. A package's install puts these copies in
-# place, as does an install of one component, but not a plain install.
+# place, as does an install of one component, but not a plain install;
+# ESTATE_INSTALL_LICENSE=OFF leaves out the copyright files with the rest.
 set(estate_package_of_Runtime ${estate_runtime_package})
 set(estate_package_of_Development ${estate_development_package})
 set(estate_package_of_Program ${estate_program_package})
-set(ESTATE_PACKAGE_CHANGELOG ${PROJECT_BINARY_DIR}/package/changelog.gz)
+set(ESTATE_PACKAGE_CHANGELOG_TEXT ${PROJECT_BINARY_DIR}/package/changelog)
+set(ESTATE_PACKAGE_CHANGELOG ${ESTATE_PACKAGE_CHANGELOG_TEXT}.gz)
+configure_file(cmake/package_changelog.cmake.in package_changelog.cmake @ONLY)
 foreach(component Runtime Development Program)
   set(folder ${CMAKE_INSTALL_DATAROOTDIR}/doc/${estate_package_of_${component}})
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${folder} RENAME copyright
-          COMPONENT ${component} EXCLUDE_FROM_ALL)
+  install(SCRIPT ${PROJECT_BINARY_DIR}/package_changelog.cmake COMPONENT ${component}
+          EXCLUDE_FROM_ALL)
   install(FILES ${ESTATE_PACKAGE_CHANGELOG} DESTINATION ${folder} COMPONENT ${component}
           EXCLUDE_FROM_ALL)
-  # RPM marks the licence as one.
-  string(TOUPPER ${component} upper)
-  set(CPACK_RPM_${upper}_USER_FILELIST
-      "%license ${CPACK_PACKAGING_INSTALL_PREFIX}/${folder}/copyright")
+  if(ESTATE_INSTALL_LICENSE)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${folder} RENAME copyright
+            COMPONENT ${component} EXCLUDE_FROM_ALL)
+    # RPM marks the licence as one.
+    string(TOUPPER ${component} upper)
+    set(CPACK_RPM_${upper}_USER_FILELIST
+        "%license ${CPACK_PACKAGING_INSTALL_PREFIX}/${folder}/copyright")
+  endif()
 endforeach()
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)

@@ -4,8 +4,10 @@
 # Checks the rendered reference in HTML as a reader would see it: no page
 # holds a curly quote (Doxygen's markdown turns a quote in a code span it
 # misreads into one) or a backtick in the text of a table (a code span it
-# did not close); every page the main page links exists; and the pages of
-# CDate and CRoom name each of their comparison operators.
+# did not close); every page the main page links exists; the pages of
+# CDate and CRoom name each of their comparison operators; each class page
+# lists operator<< and its std::hash among its related functions; and the
+# README's page has a title of its own.
 #
 #   cmake -DHTML=<folder of the reference> -P check_reference.cmake
 
@@ -79,6 +81,39 @@ foreach(class CDate CRoom)
     endif()
   endforeach()
 endforeach()
+
+# Each class page lists, among its related functions, operator<< and the
+# class's std::hash, each as a link.
+set(hashed CDate CRoom CCashOffice)
+foreach(class CDate CRoom CCashOffice CHouse CException)
+  file(READ ${HTML}/class${class}.html text)
+  string(FIND "${text}" "<dt>Related functions</dt>" at)
+  if(at EQUAL -1)
+    string(APPEND problems "class${class}.html lists no related functions\n")
+    continue()
+  endif()
+  string(SUBSTRING "${text}" ${at} -1 related)
+  string(FIND "${related}" "</dl>" end)
+  string(SUBSTRING "${related}" 0 ${end} related)
+  set(names "operator<<")
+  if(class IN_LIST hashed)
+    list(APPEND names "std::hash<${class}>")
+  endif()
+  foreach(name IN LISTS names)
+    string(REPLACE "<" "&lt;" written "${name}")
+    string(REPLACE ">" "&gt;" written "${written}")
+    string(FIND "${related}" "\">${written}</a>" at)
+    if(at EQUAL -1)
+      string(APPEND problems "class${class}.html does not link ${name} among its related functions\n")
+    endif()
+  endforeach()
+endforeach()
+
+# The README's page has a title of its own, not the project's name.
+file(READ ${HTML}/md_README.html readme)
+if(NOT readme MATCHES "<div class=\"title\">Using the library ")
+  string(APPEND problems "md_README.html is not titled \"Using the library\"\n")
+endif()
 
 if(problems)
   message(FATAL_ERROR "${problems}")

@@ -3,8 +3,9 @@
 
 # The plain build of a machine with a compiler and CMake alone, GoogleTest
 # hidden from it: configure, build and install succeed, the configure step
-# says in one line that the tests are skipped and what to install, and
-# asking for the tests fails with a message that names GoogleTest and its
+# says in one line that the tests are skipped and what to install, the
+# licence option leaves every copy of the licence out, and asking for the
+# tests fails with a message that names GoogleTest and its
 # Debian package.
 #
 #   cmake -DSOURCE_DIR=<library> -DWORK=<scratch dir> -DGENERATOR=<generator>
@@ -27,6 +28,37 @@ run(${CMAKE_COMMAND} --install ${WORK}/build --prefix ${WORK}/prefix)
 if(NOT EXISTS ${WORK}/prefix/include/estate/domain/house.h)
   message(FATAL_ERROR "the install holds no headers")
 endif()
+
+# The files of a plain install and of an install of each component into
+# `prefix` that hold the licence's text.
+function(licence_copies prefix var)
+  run(${CMAKE_COMMAND} --install ${WORK}/build --prefix ${prefix})
+  foreach(component Runtime Development Program)
+    run(${CMAKE_COMMAND} --install ${WORK}/build --prefix ${prefix} --component ${component})
+  endforeach()
+  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${prefix} ${prefix}/*)
+  set(copies "")
+  foreach(file IN LISTS files)
+    file(STRINGS ${prefix}/${file} granted REGEX "Permission is hereby granted")
+    if(granted)
+      list(APPEND copies ${file})
+    endif()
+  endforeach()
+  set(${var} "${copies}" PARENT_SCOPE)
+endfunction()
+
+# The licence is installed with the documents and as each package's
+# copyright file, unless ESTATE_INSTALL_LICENSE=OFF leaves out every copy.
+licence_copies(${WORK}/licensed licensed)
+if(NOT "share/doc/estate/LICENSE" IN_LIST licensed OR NOT licensed MATCHES "/copyright")
+  message(FATAL_ERROR "the install's licence copies are: ${licensed}")
+endif()
+run(${CMAKE_COMMAND} -DESTATE_INSTALL_LICENSE=OFF ${WORK}/build)
+licence_copies(${WORK}/unlicensed unlicensed)
+if(unlicensed)
+  message(FATAL_ERROR "with ESTATE_INSTALL_LICENSE=OFF, the install holds the licence: ${unlicensed}")
+endif()
+message(STATUS "licence copies: ${licensed}; with ESTATE_INSTALL_LICENSE=OFF none")
 
 execute_process(
   COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK}/asked -G ${GENERATOR} ${OPTIONS}

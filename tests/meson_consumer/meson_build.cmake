@@ -21,10 +21,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/../run.cmake)
 file(REMOVE_RECURSE ${BUILD})
 set(ENV{CXX} ${CXX})
 set(ENV{CXXFLAGS} "${CXX_FLAGS}")
-# The run-time search path finds a shared library outside the loader's path.
-set(ENV{LDFLAGS} "${LINK_FLAGS} -Wl,-rpath,${LIBDIR}")
+set(ENV{LDFLAGS} "${LINK_FLAGS}")
 set(ENV{PKG_CONFIG_PATH} ${LIBDIR}/pkgconfig)
-run(${MESON} setup ${BUILD} ${SOURCE} -Dcmake_prefix_path=${PREFIX}
+run(${MESON} setup ${BUILD} ${SOURCE} -Dcmake_prefix_path=${PREFIX} -Destate_libdir=${LIBDIR}
     -Dwarning_level=3 -Dwerror=true)
 run(${MESON} compile -C ${BUILD})
 foreach(program with_pkg_config with_cmake)

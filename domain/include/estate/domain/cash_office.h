@@ -21,6 +21,10 @@
 /// by number, area and counter. Intentionally copyable.
 /// Threads: any number of threads may use one cash office's const
 /// operations at once; Assign, Copy and assignment need it alone.
+/// \par Related functions
+/// - \ref operator<<(std::ostream&, const CBasicClass&) "operator<<" of
+///   CBasicClass writes a cash office's text to a stream;
+/// - \ref std::hash<CCashOffice> "std::hash<CCashOffice>" hashes it.
 class ESTATE_EXPORT CCashOffice : public CRoom {
  public:
   /// Stores the three values as given; IsValid() judges them.

@@ -39,6 +39,10 @@ ESTATE_EXPORT void ReadLocalTime(unsigned* pDay, unsigned* pMonth,
 /// Threads: any number of threads may use one date's const operations at
 /// once, and any thread may read the clock; Assign, Copy and assignment need
 /// the date alone.
+/// \par Related functions
+/// - \ref operator<<(std::ostream&, const CBasicClass&) "operator<<" of
+///   CBasicClass writes a date's text to a stream;
+/// - \ref std::hash<CDate> "std::hash<CDate>" hashes it.
 class ESTATE_EXPORT CDate : public CBasicClass {
  public:
   /// The current local date and time (see ReadLocalTime).

@@ -30,6 +30,9 @@
 /// Threads: any number of threads may use one house's const operations
 /// (Find, Equals, ToString, ...) at once; Insert, Assign, Copy and
 /// assignment need the house alone.
+/// \par Related functions
+/// - \ref operator<<(std::ostream&, const CBasicClass&) "operator<<" of
+///   CBasicClass writes a house's text to a stream.
 class ESTATE_EXPORT CHouse : public CBasicClass {
  public:
   /// Founded at the current local time (see CDate()).

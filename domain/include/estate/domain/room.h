@@ -23,6 +23,10 @@
 /// Intentionally copyable: a copy of a derived room is a plain room.
 /// Threads: any number of threads may use one room's const operations at
 /// once; Assign, Copy and assignment need the room alone.
+/// \par Related functions
+/// - \ref operator<<(std::ostream&, const CBasicClass&) "operator<<" of
+///   CBasicClass writes a room's text to a stream;
+/// - \ref std::hash<CRoom> "std::hash<CRoom>" hashes it.
 class ESTATE_EXPORT CRoom : public CBasicClass {
  public:
   /// The lowest number and area of a valid room.

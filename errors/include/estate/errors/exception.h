@@ -21,6 +21,9 @@
 /// Threads: any number of threads may use one error object's const
 /// operations at once; Assign, Copy and assignment need it alone, and as it
 /// reads its source, a change to the source counts as a change to it.
+/// \par Related functions
+/// - \ref operator<<(std::ostream&, const CBasicClass&) "operator<<" of
+///   CBasicClass writes an error object's text to a stream.
 class ESTATE_EXPORT CException : public CBasicClass {
  public:
   /// REQUIRES: pSource, when not null, outlives every use of this object's
