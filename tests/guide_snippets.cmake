@@ -4,8 +4,9 @@
 # Turns the guide's code into a program: every ```cpp block of the guide
 # must be followed by "It prints:" and a ``` block of what it writes. The
 # program runs the blocks in order, each in a function of its own with the
-# stream's formatting reset after it, and writes "[N]" and a line end before
-# block N; EXPECTED is the output the guide promises, marked alike. The
+# stream's formatting reset after it, and writes "[snippet N, guide.md line
+# L]" and a line end before block N, which opens on line L; EXPECTED is the
+# output the guide promises, marked alike. The
 # blocks' #include lines go to the top of the program.
 #
 #   cmake -DGUIDE=<guide.md> -DPROGRAM=<program.cpp> -DEXPECTED=<file>
@@ -14,6 +15,9 @@
 cmake_minimum_required(VERSION 3.25)
 
 file(READ ${GUIDE} guide)
+set(full_guide "${guide}")
+string(LENGTH "${guide}" guide_length)
+get_filename_component(guide_name ${GUIDE} NAME)
 set(open_code "```cpp\n")
 set(fence "```\n")
 set(prints "It prints:\n\n")
@@ -29,6 +33,14 @@ while(TRUE)
     break()
   endif()
   math(EXPR count "${count} + 1")
+  # The line of the guide that opens the block.
+  string(LENGTH "${guide}" left)
+  math(EXPR before "${guide_length} - ${left} + ${at}")
+  string(SUBSTRING "${full_guide}" 0 ${before} read)
+  string(REGEX MATCHALL "\n" line_ends "${read}")
+  list(LENGTH line_ends line)
+  math(EXPR line "${line} + 1")
+  set(marker "[snippet ${count}, ${guide_name} line ${line}]")
   string(LENGTH "${open_code}" length)
   math(EXPR at "${at} + ${length}")
   string(SUBSTRING "${guide}" ${at} -1 guide)
@@ -62,9 +74,9 @@ while(TRUE)
   list(APPEND includes ${block_includes})
   string(REGEX REPLACE "#include [^\n]+\n" "" code "${code}")
   string(APPEND functions "void Snippet${count}() {\n${code}}\n\n")
-  string(APPEND calls "  std::cout << \"[${count}]\\n\";\n  Snippet${count}();\n"
+  string(APPEND calls "  std::cout << \"${marker}\\n\";\n  Snippet${count}();\n"
          "  std::cout.copyfmt(defaults);\n")
-  string(APPEND expected "[${count}]\n${output}")
+  string(APPEND expected "${marker}\n${output}")
 endwhile()
 if(count EQUAL 0)
   message(FATAL_ERROR "${GUIDE} holds no code block")
