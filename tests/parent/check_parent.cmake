@@ -6,8 +6,8 @@
 # it. Fails unless the parent's tests are its own alone, its install holds
 # nothing of the library's, the library is compiled at the parent's C++20,
 # the parent's BUILD_SHARED_LIBS decides the library's kind, and the library
-# adds no cache entry but ESTATE_* ones (and those that project() makes for
-# any project with a version, and FetchContent for what it fetches).
+# adds no cache entry but ESTATE_* ones (and the three that project() makes
+# for any project, and FetchContent's for what it fetches).
 #
 #   cmake -DVIA=<how> -DSOURCE_DIR=<library> -DPARENT=<tests/parent>
 #         -DWORK=<scratch dir> -DGENERATOR=<generator>
@@ -81,7 +81,7 @@ endif()
 cache_names(${WORK}/alone before)
 cache_names(${WORK}/build after)
 list(REMOVE_ITEM after ${before})
-list(FILTER after EXCLUDE REGEX "^(ESTATE_|Estate_(SOURCE_DIR|BINARY_DIR|IS_TOP_LEVEL)$|CMAKE_PROJECT_VERSION|FETCHCONTENT_)")
+list(FILTER after EXCLUDE REGEX "^(ESTATE_|Estate_(SOURCE_DIR|BINARY_DIR|IS_TOP_LEVEL)$|FETCHCONTENT_)")
 if(after)
   message(FATAL_ERROR "the library made cache entries of the parent's: ${after}")
 endif()
