@@ -143,6 +143,35 @@ if(NOT CMAKE_CROSSCOMPILING)
       "-DOPTIONS=${consumer_options}" -P ${CMAKE_CURRENT_SOURCE_DIR}/plain_build.cmake)
 endif()
 
+# The objects formatted by programs of their own against the installed
+# package: with std::format and std::println where this build's compiler
+# has them at C++23, and with fmt where fmt 9 or later is installed.
+include(CheckCXXSourceCompiles)
+block()
+  set(CMAKE_CXX_STANDARD 23)
+  check_cxx_source_compiles("#include <print>\nint main() { std::println(\"{}\", 1); }"
+                            ESTATE_HAS_PRINTLN)
+endblock()
+set(format_with "")
+if(ESTATE_HAS_PRINTLN)
+  list(APPEND format_with std)
+endif()
+if(fmt_FOUND)
+  list(APPEND format_with fmt)
+endif()
+if(format_with)
+  list(JOIN format_with "$<SEMICOLON>" format_with)
+  add_test(
+    NAME package.format
+    COMMAND
+      ${CMAKE_CTEST_COMMAND} --build-and-test ${CMAKE_CURRENT_SOURCE_DIR}/format_consumer
+      ${CMAKE_CURRENT_BINARY_DIR}/package/format --build-generator ${CMAKE_GENERATOR}
+      --build-options ${consumer_options} -DCMAKE_PREFIX_PATH=${package_prefix}
+      -DESTATE_FORMAT_WITH=${format_with} --test-command ${CMAKE_CTEST_COMMAND}
+      --output-on-failure --no-tests=error)
+  set_tests_properties(package.format PROPERTIES FIXTURES_REQUIRED package)
+endif()
+
 # The library as a subproject of a parent with a test, an install and a
 # target named like one of the library's tests, and no GoogleTest to find.
 foreach(via add_subdirectory FetchContent)

@@ -9,6 +9,11 @@
 
 #include <iosfwd>
 #include <string>
+#if defined(__has_include)
+#if __has_include(<version>)
+#include <version>
+#endif
+#endif
 
 #include "estate/core/export.h"
 
@@ -69,5 +74,30 @@ class ESTATE_EXPORT CBasicClass {
 /// \relates CBasicClass
 ESTATE_EXPORT std::ostream& operator<<(std::ostream& os,
                                        const CBasicClass& object);
+
+// Where the standard library has std::format (C++20 and later), every object
+// formats as it writes itself to a stream.
+#if defined(__cpp_lib_format) && defined(__cpp_concepts)
+#include <format>
+#include <string_view>
+#include <type_traits>
+
+/// Formats an object of the library as its ToString(), by its most derived
+/// class, also through a CBasicClass reference: the empty text for an
+/// invalid object, both lines for a cash office. The format-spec is that of
+/// a std::string (fill, alignment, width and precision): std::format("{:*>30}",
+/// date) right-aligns the date's text in 30 characters. Headers only.
+/// \relates CBasicClass
+template <typename T>
+  requires std::is_base_of_v<CBasicClass, T>
+struct std::formatter<T, char> : std::formatter<std::string_view, char> {
+  /// Writes object.ToString(), formatted by the format-spec, to ctx.
+  template <typename FormatContext>
+  auto format(const T& object, FormatContext& ctx) const {
+    const std::string text = object.ToString();
+    return std::formatter<std::string_view, char>::format(text, ctx);
+  }
+};
+#endif
 
 #endif  // ESTATE_CORE_BASIC_CLASS_H_
