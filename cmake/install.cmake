@@ -14,7 +14,16 @@ target_include_directories(
 # library alone), Development (headers, the static library or the shared
 # library's link name, the CMake package, estate.pc and the documents) and
 # Program (the demonstration and its manual page).
+# The module's interface, where it is built, goes beside the headers, and
+# the package says how a consumer's build makes it.
 set(ESTATE_CONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Estate)
+set(estate_module_install "")
+set(estate_module_export "")
+if(ESTATE_HAS_MODULE)
+  set(estate_module_install FILE_SET estate_module DESTINATION
+                            ${CMAKE_INSTALL_INCLUDEDIR}/estate/module COMPONENT Development)
+  set(estate_module_export CXX_MODULES_DIRECTORY module)
+endif()
 install(
   TARGETS estate
   EXPORT EstateTargets
@@ -22,11 +31,13 @@ install(
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime
           NAMELINK_COMPONENT Development
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
-  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development
+  ${estate_module_install})
 install(
   EXPORT EstateTargets
   NAMESPACE Estate::
   DESTINATION ${ESTATE_CONFIG_DIR}
+  ${estate_module_export}
   COMPONENT Development)
 configure_package_config_file(
   cmake/EstateConfig.cmake.in ${PROJECT_BINARY_DIR}/EstateConfig.cmake

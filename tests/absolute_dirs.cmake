@@ -22,7 +22,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 file(REMOVE_RECURSE ${WORK})
 # What a build without tests and program reads and installs; no build
 # folder, which may lie in the sources.
-foreach(entry CMakeLists.txt LICENSE README.md CHANGELOG.md cmake core errors domain
+foreach(entry CMakeLists.txt LICENSE README.md CHANGELOG.md cmake core errors domain module
               examples)
   file(COPY ${SOURCE_DIR}/${entry} DESTINATION ${WORK}/source)
 endforeach()

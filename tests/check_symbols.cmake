@@ -145,7 +145,10 @@ foreach(i RANGE ${last})
     continue()  # the type of a function, for UBSan's checks: no name of ours
   endif()
   set(rest "")
-  if(symbol MATCHES "^_Z(T[VISTC]|GV|Th[n]?[0-9]+_|Tv[n]?[0-9]+_[n]?[0-9]+_)?Z?N?[rVK]*(.*)$")
+  if(symbol MATCHES "^_ZGIW6estate$")
+    continue()  # the module estate's initializer, where the module is built
+  endif()
+  if(symbol MATCHES "^_Z(T[VISTC]|GV|Th[n]?[0-9]+_|Tv[n]?[0-9]+_[n]?[0-9]+_)?Z?N?[rVK]*[RO]?(.*)$")
     set(rest ${CMAKE_MATCH_2})
   endif()
   # The hash of a class of ours, in std by the language's rule (libc++'s

@@ -6,11 +6,15 @@
 # program runs the blocks in order, each in a function of its own with the
 # stream's formatting reset after it, and writes "[snippet N, guide.md line
 # L]" and a line end before block N, which opens on line L; EXPECTED is the
-# output the guide promises, marked alike. The
-# blocks' #include lines go to the top of the program.
+# output the guide promises, marked alike. The blocks' #include lines go to
+# the top of the program. A block needs what it names: `import estate;` the
+# module (KIND module), an include of <fmt/...> fmt (KIND fmt), <format> or
+# <print> a standard library with std::format (KIND std); any other block
+# is of KIND plain. The program holds the blocks of KIND alone, and is not
+# made if there are none.
 #
-#   cmake -DGUIDE=<guide.md> -DPROGRAM=<program.cpp> -DEXPECTED=<file>
-#         -P guide_snippets.cmake
+#   cmake -DGUIDE=<guide.md> -DKIND=<plain|std|fmt|module>
+#         -DPROGRAM=<program.cpp> -DEXPECTED=<file> -P guide_snippets.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -27,6 +31,7 @@ set(functions "")
 set(calls "")
 set(expected "")
 set(count 0)
+set(taken 0)
 while(TRUE)
   string(FIND "${guide}" "${open_code}" at)
   if(at EQUAL -1)
@@ -70,24 +75,42 @@ while(TRUE)
   math(EXPR end "${end} + ${length}")
   string(SUBSTRING "${guide}" ${end} -1 guide)
 
+  if(code MATCHES "(^|\n)import estate;\n")
+    set(kind module)
+  elseif(code MATCHES "#include <fmt/")
+    set(kind fmt)
+  elseif(code MATCHES "#include <(format|print)>")
+    set(kind std)
+  else()
+    set(kind plain)
+  endif()
+  if(NOT kind STREQUAL KIND)
+    continue()
+  endif()
+  math(EXPR taken "${taken} + 1")
   string(REGEX MATCHALL "#include [^\n]+" block_includes "${code}")
   list(APPEND includes ${block_includes})
-  string(REGEX REPLACE "#include [^\n]+\n" "" code "${code}")
+  string(REGEX REPLACE "(#include [^\n]+|import estate;)\n" "" code "${code}")
   string(APPEND functions "void Snippet${count}() {\n${code}}\n\n")
   string(APPEND calls "  std::cout << \"${marker}\\n\";\n  Snippet${count}();\n"
          "  std::cout.copyfmt(defaults);\n")
   string(APPEND expected "${marker}\n${output}")
 endwhile()
-if(count EQUAL 0)
-  message(FATAL_ERROR "${GUIDE} holds no code block")
+if(taken EQUAL 0)
+  message(FATAL_ERROR "${GUIDE} holds no code block of kind ${KIND}")
 endif()
 
 list(APPEND includes "#include <ios>" "#include <iostream>")
 list(REMOVE_DUPLICATES includes)
 list(SORT includes)
 list(JOIN includes "\n" includes)
+set(imports "")
+if(KIND STREQUAL "module")
+  set(imports "\nimport estate;\n")
+endif()
 file(WRITE ${PROGRAM}
-     "// Generated from ${GUIDE}: its code blocks, in order.\n${includes}\n\n"
+     "// Generated from ${GUIDE}: its code blocks of kind ${KIND}, in order.\n"
+     "${includes}\n${imports}\n"
      "namespace {\n\n${functions}}  // namespace\n\n"
      "int main() {\n  const std::ios defaults(nullptr);\n${calls}  return 0;\n}\n")
 file(WRITE ${EXPECTED} "${expected}")

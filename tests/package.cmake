@@ -145,19 +145,17 @@ endif()
 
 # The objects formatted by programs of their own against the installed
 # package: with std::format and std::println where this build's compiler
-# has them at C++23, and with fmt where fmt 9 or later is installed.
-include(CheckCXXSourceCompiles)
-block()
-  set(CMAKE_CXX_STANDARD 23)
-  check_cxx_source_compiles("#include <print>\nint main() { std::println(\"{}\", 1); }"
-                            ESTATE_HAS_PRINTLN)
-endblock()
+# has them at C++23, with fmt where fmt 9 or later is installed, and
+# through `import estate;` where the library has its module.
 set(format_with "")
 if(ESTATE_HAS_PRINTLN)
   list(APPEND format_with std)
 endif()
 if(fmt_FOUND)
   list(APPEND format_with fmt)
+endif()
+if(ESTATE_HAS_MODULE)
+  list(APPEND format_with module)
 endif()
 if(format_with)
   list(JOIN format_with "$<SEMICOLON>" format_with)

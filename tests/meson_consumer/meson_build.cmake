@@ -18,13 +18,16 @@ endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/../run.cmake)
 
-file(REMOVE_RECURSE ${BUILD})
+file(REMOVE_RECURSE ${BUILD} ${BUILD}.ini)
 set(ENV{CXX} ${CXX})
 set(ENV{CXXFLAGS} "${CXX_FLAGS}")
 set(ENV{LDFLAGS} "${LINK_FLAGS}")
 set(ENV{PKG_CONFIG_PATH} ${LIBDIR}/pkgconfig)
-run(${MESON} setup ${BUILD} ${SOURCE} -Dcmake_prefix_path=${PREFIX} -Destate_libdir=${LIBDIR}
-    -Dwarning_level=3 -Dwerror=true)
+# Meson reads the CMake package with the CMake that installed it: an install
+# with the module needs CMake 3.28 or later.
+file(WRITE ${BUILD}.ini "[binaries]\ncmake = '${CMAKE_COMMAND}'\n")
+run(${MESON} setup ${BUILD} ${SOURCE} --native-file ${BUILD}.ini -Dcmake_prefix_path=${PREFIX}
+    -Destate_libdir=${LIBDIR} -Dwarning_level=3 -Dwerror=true)
 run(${MESON} compile -C ${BUILD})
 foreach(program with_pkg_config with_cmake)
   run(${BUILD}/${program})

@@ -89,7 +89,7 @@ ESTATE_EXPORT std::ostream& operator<<(std::ostream& os,
 /// date) right-aligns the date's text in 30 characters. Headers only.
 /// \relates CBasicClass
 template <typename T>
-  requires std::is_base_of_v<CBasicClass, T>
+requires std::is_base_of_v<CBasicClass, T>
 struct std::formatter<T, char> : std::formatter<std::string_view, char> {
   /// Writes object.ToString(), formatted by the format-spec, to ctx.
   template <typename FormatContext>

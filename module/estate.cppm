@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The Estate authors
+// SPDX-License-Identifier: MIT
+
+// The module estate, for `import estate;`: every public name of the
+// library's headers, which it includes, with the version macros' values as
+// constants. The std::hash and std::formatter specializations come with the
+// classes, reachable wherever they are.
+module;
+
+#include "estate/core/basic_class.h"
+#include "estate/domain/cash_office.h"
+#include "estate/domain/date.h"
+#include "estate/domain/house.h"
+#include "estate/domain/room.h"
+#include "estate/errors/exception.h"
+#include "estate/version.h"
+
+export module estate;
+
+export using ::CBasicClass;
+export using ::CCashOffice;
+export using ::CDate;
+export using ::CException;
+export using ::CHouse;
+export using ::CRoom;
+export using ::IsLeapYear;
+export using ::ReadLocalTime;
+export using ::operator<<;
+export using ::operator==;
+export using ::operator!=;
+export using ::operator<;
+export using ::operator>;
+export using ::operator<=;
+export using ::operator>=;
+
+export namespace estate {
+using estate::Version;
+using estate::VersionString;
+/// ESTATE_VERSION_MAJOR, which a module does not carry as a macro.
+inline constexpr int kVersionMajor = ESTATE_VERSION_MAJOR;
+/// ESTATE_VERSION_MINOR.
+inline constexpr int kVersionMinor = ESTATE_VERSION_MINOR;
+/// ESTATE_VERSION_PATCH.
+inline constexpr int kVersionPatch = ESTATE_VERSION_PATCH;
+/// ESTATE_VERSION, major * 10000 + minor * 100 + patch.
+inline constexpr int kVersion = ESTATE_VERSION;
+/// ESTATE_VERSION_PRERELEASE: "" in a release.
+inline constexpr const char kVersionPrerelease[] = ESTATE_VERSION_PRERELEASE;
+/// ESTATE_VERSION_STRING, with the pre-release.
+inline constexpr const char kVersionString[] = ESTATE_VERSION_STRING;
+}  // namespace estate
+
+// The specializations are named here so that none is discarded with the
+// declarations of the global module fragment that the module does not use.
+static_assert(sizeof(std::hash<CDate>) > 0 && sizeof(std::hash<CRoom>) > 0 &&
+              sizeof(std::hash<CCashOffice>) > 0);
+#if defined(__cpp_lib_format) && defined(__cpp_concepts)
+static_assert(sizeof(std::formatter<CDate, char>) > 0 &&
+              sizeof(std::formatter<CRoom, char>) > 0 &&
+              sizeof(std::formatter<CCashOffice, char>) > 0 &&
+              sizeof(std::formatter<CHouse, char>) > 0 &&
+              sizeof(std::formatter<CException, char>) > 0 &&
+              sizeof(std::formatter<CBasicClass, char>) > 0);
+#endif
