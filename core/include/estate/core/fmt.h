@@ -15,21 +15,21 @@
 
 #include "estate/core/basic_class.h"
 
+namespace fmt {
 /// Formats an object of the library with fmt::format and fmt::print as its
 /// ToString(), by its most derived class, exactly as std::format does: the
 /// empty text for an invalid object, and the format-spec of a string
 /// (fill, alignment, width and precision).
-/// \relates CBasicClass
 template <typename T>
-struct fmt::formatter<T, char,
-                      std::enable_if_t<std::is_base_of_v<CBasicClass, T>>>
-    : fmt::formatter<fmt::string_view, char> {
+struct formatter<T, char, std::enable_if_t<std::is_base_of_v<CBasicClass, T>>>
+    : formatter<string_view, char> {
   /// Writes object.ToString(), formatted by the format-spec, to ctx.
   template <typename FormatContext>
   auto format(const T& object, FormatContext& ctx) const {
     const std::string text = object.ToString();
-    return fmt::formatter<fmt::string_view, char>::format(text, ctx);
+    return formatter<string_view, char>::format(text, ctx);
   }
 };
+}  // namespace fmt
 
 #endif  // ESTATE_CORE_FMT_H_
