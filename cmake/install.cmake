@@ -14,16 +14,7 @@ target_include_directories(
 # library alone), Development (headers, the static library or the shared
 # library's link name, the CMake package, estate.pc and the documents) and
 # Program (the demonstration and its manual page).
-# The module's interface, where it is built, goes beside the headers, and
-# the package says how a consumer's build makes it.
 set(ESTATE_CONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Estate)
-set(estate_module_install "")
-set(estate_module_export "")
-if(ESTATE_HAS_MODULE)
-  set(estate_module_install FILE_SET estate_module DESTINATION
-                            ${CMAKE_INSTALL_INCLUDEDIR}/estate/module COMPONENT Development)
-  set(estate_module_export CXX_MODULES_DIRECTORY module)
-endif()
 install(
   TARGETS estate
   EXPORT EstateTargets
@@ -31,14 +22,29 @@ install(
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime
           NAMELINK_COMPONENT Development
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
-  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development
-  ${estate_module_install})
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
 install(
   EXPORT EstateTargets
   NAMESPACE Estate::
   DESTINATION ${ESTATE_CONFIG_DIR}
-  ${estate_module_export}
   COMPONENT Development)
+# The module, where it is built: its interface beside the headers, its
+# static library, and targets of their own, which the package reads only
+# under a CMake that knows modules.
+if(ESTATE_HAS_MODULE)
+  install(
+    TARGETS estate_module
+    EXPORT EstateModuleTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+    FILE_SET estate_module DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/estate/module
+             COMPONENT Development)
+  install(
+    EXPORT EstateModuleTargets
+    NAMESPACE Estate::
+    DESTINATION ${ESTATE_CONFIG_DIR}
+    CXX_MODULES_DIRECTORY module
+    COMPONENT Development)
+endif()
 configure_package_config_file(
   cmake/EstateConfig.cmake.in ${PROJECT_BINARY_DIR}/EstateConfig.cmake
   INSTALL_DESTINATION ${ESTATE_CONFIG_DIR})

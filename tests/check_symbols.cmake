@@ -145,9 +145,6 @@ foreach(i RANGE ${last})
     continue()  # the type of a function, for UBSan's checks: no name of ours
   endif()
   set(rest "")
-  if(symbol MATCHES "^_ZGIW6estate$")
-    continue()  # the module estate's initializer, where the module is built
-  endif()
   if(symbol MATCHES "^_Z(T[VISTC]|GV|Th[n]?[0-9]+_|Tv[n]?[0-9]+_[n]?[0-9]+_)?Z?N?[rVK]*[RO]?(.*)$")
     set(rest ${CMAKE_MATCH_2})
   endif()

@@ -67,6 +67,19 @@ add_test(
     --test-command ${CMAKE_CTEST_COMMAND} --output-on-failure)
 set_tests_properties(package.consumer PROPERTIES FIXTURES_REQUIRED package)
 
+# An install with the module serves a consumer that only includes the
+# headers under a generator without modules as before.
+if(ESTATE_HAS_MODULE AND NOT CMAKE_GENERATOR STREQUAL "Unix Makefiles")
+  add_test(
+    NAME package.consumer_without_modules
+    COMMAND
+      ${CMAKE_CTEST_COMMAND} --build-and-test ${CMAKE_CURRENT_SOURCE_DIR}/consumer
+      ${CMAKE_CURRENT_BINARY_DIR}/package/consumer_without_modules --build-generator
+      "Unix Makefiles" --build-options ${consumer_options} -DCMAKE_PREFIX_PATH=${package_prefix}
+      --test-command ${CMAKE_CTEST_COMMAND} --output-on-failure)
+  set_tests_properties(package.consumer_without_modules PROPERTIES FIXTURES_REQUIRED package)
+endif()
+
 set(pkg_config_test
     ${CMAKE_COMMAND} -DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE} -DCXX=${CMAKE_CXX_COMPILER}
     "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINK_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
