@@ -161,7 +161,7 @@ endif()
 # has them at C++23, with fmt where fmt 9 or later is installed, and
 # through `import estate;` where the library has its module.
 set(format_with "")
-if(ESTATE_HAS_PRINTLN)
+if(ESTATE_HAS_STD_PRINT)
   list(APPEND format_with std)
 endif()
 if(fmt_FOUND)
