@@ -157,21 +157,9 @@ if(NOT CMAKE_CROSSCOMPILING)
 endif()
 
 # The objects formatted by programs of their own against the installed
-# package: with std::format and std::println where this build's compiler
-# has them at C++23, with fmt where fmt 9 or later is installed, and
-# through `import estate;` where the library has its module.
-set(format_with "")
-if(ESTATE_HAS_STD_PRINT)
-  list(APPEND format_with std)
-endif()
-if(fmt_FOUND)
-  list(APPEND format_with fmt)
-endif()
-if(ESTATE_HAS_MODULE)
-  list(APPEND format_with module)
-endif()
-if(format_with)
-  list(JOIN format_with "$<SEMICOLON>" format_with)
+# package, in each of the ways this build tests (format_kinds).
+if(format_kinds)
+  list(JOIN format_kinds "$<SEMICOLON>" format_with)
   add_test(
     NAME package.format
     COMMAND
