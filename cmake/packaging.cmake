@@ -72,13 +72,15 @@ endif()
 # itself among the documents too. A package's install puts these copies in
 # place, as does an install of one component, but not a plain install;
 # ESTATE_INSTALL_LICENSE=OFF leaves out the copyright files with the rest.
+# A package that the build does not make (the library's, of a static
+# build) has none.
 set(estate_package_of_Runtime ${estate_runtime_package})
 set(estate_package_of_Development ${estate_development_package})
 set(estate_package_of_Program ${estate_program_package})
 set(ESTATE_PACKAGE_CHANGELOG_TEXT ${PROJECT_BINARY_DIR}/package/changelog)
 set(ESTATE_PACKAGE_CHANGELOG ${ESTATE_PACKAGE_CHANGELOG_TEXT}.gz)
 configure_file(cmake/package_changelog.cmake.in package_changelog.cmake @ONLY)
-foreach(component Runtime Development Program)
+foreach(component IN LISTS CPACK_COMPONENTS_ALL)
   set(folder ${CMAKE_INSTALL_DATAROOTDIR}/doc/${estate_package_of_${component}})
   install(SCRIPT ${PROJECT_BINARY_DIR}/package_changelog.cmake COMPONENT ${component}
           EXCLUDE_FROM_ALL)

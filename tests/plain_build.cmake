@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: MIT
 
 # The plain build of a machine with a compiler and CMake alone, GoogleTest
-# hidden from it: configure, build and install succeed, the configure step
+# hidden from it: configure, build and install of the static library
+# succeed, the configure step
 # says in one line that the tests are skipped and what to install, the
-# licence option leaves every copy of the licence out, and asking for the
+# licence option leaves every copy of the licence out, an install of the
+# shared library's component installs nothing, and asking for the
 # tests fails with a message that names GoogleTest and its
 # Debian package.
 #
@@ -59,6 +61,15 @@ if(unlicensed)
   message(FATAL_ERROR "with ESTATE_INSTALL_LICENSE=OFF, the install holds the licence: ${unlicensed}")
 endif()
 message(STATUS "licence copies: ${licensed}; with ESTATE_INSTALL_LICENSE=OFF none")
+
+# The build is static, so it makes no package of the shared library, and an
+# install of that package's component installs nothing.
+run(${CMAKE_COMMAND} --install ${WORK}/build --prefix ${WORK}/runtime --component Runtime)
+file(GLOB_RECURSE runtime_files LIST_DIRECTORIES false RELATIVE ${WORK}/runtime
+     ${WORK}/runtime/*)
+if(runtime_files)
+  message(FATAL_ERROR "a static build's install of the component Runtime holds: ${runtime_files}")
+endif()
 
 execute_process(
   COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK}/asked -G ${GENERATOR} ${OPTIONS}
