@@ -3,8 +3,8 @@
 
 # Checks the rendered reference in HTML as a reader would see it: no page
 # holds a curly quote (Doxygen's markdown turns a quote in a code span it
-# misreads into one) or a backtick in the text of a table (a code span it
-# did not close); every page the main page links exists; the pages of
+# misreads into one), a code tag shown as text (a code span in a heading)
+# or a backtick in the text of a table (a code span it did not close); every page the main page links exists; the pages of
 # CDate and CRoom name each of their comparison operators; each class page
 # lists operator<< and its std::hash among its related functions; and the
 # README's page has a title of its own.
@@ -33,6 +33,8 @@ foreach(page IN LISTS pages)
   foreach(quote "&lsquo;" "&rsquo;" "‘" "’")
     report_if_found("${text}" "${quote}" "${name}: a curly quote")
   endforeach()
+  # A code span in a heading: Doxygen shows its tag as text.
+  report_if_found("${text}" "&lt;tt&gt;" "${name}: a code tag shown as text")
   # Each table's text, from <table to </table>.
   set(rest "${text}")
   while(TRUE)

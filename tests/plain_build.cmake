@@ -3,11 +3,10 @@
 
 # The plain build of a machine with a compiler and CMake alone, GoogleTest
 # hidden from it: configure, build and install of the static library
-# succeed, the configure step
-# says in one line that the tests are skipped and what to install, the
-# licence option leaves every copy of the licence out, an install of the
-# shared library's component installs nothing, and asking for the
-# tests fails with a message that names GoogleTest and its
+# succeed, the configure step says in one line that the tests are skipped
+# and what to install, the licence option leaves every copy of the licence
+# out, an install of the shared library's component installs nothing, and
+# asking for the tests fails with a message that names GoogleTest and its
 # Debian package.
 #
 #   cmake -DSOURCE_DIR=<library> -DWORK=<scratch dir> -DGENERATOR=<generator>
@@ -19,7 +18,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 file(REMOVE_RECURSE ${WORK})
 set(no_gtest -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK}/build -G ${GENERATOR} ${OPTIONS}
-    ${no_gtest})
+    ${no_gtest} -DBUILD_SHARED_LIBS=OFF)
 set(skipped "-- Estate: the tests are skipped: install GoogleTest (Debian package libgtest-dev) to build them.\n")
 string(FIND "${out}" "${skipped}" at)
 if(at EQUAL -1)
@@ -62,8 +61,8 @@ if(unlicensed)
 endif()
 message(STATUS "licence copies: ${licensed}; with ESTATE_INSTALL_LICENSE=OFF none")
 
-# The build is static, so it makes no package of the shared library, and an
-# install of that package's component installs nothing.
+# A static build makes no package of the shared library, and an install of
+# that package's component installs nothing.
 run(${CMAKE_COMMAND} --install ${WORK}/build --prefix ${WORK}/runtime --component Runtime)
 file(GLOB_RECURSE runtime_files LIST_DIRECTORIES false RELATIVE ${WORK}/runtime
      ${WORK}/runtime/*)

@@ -84,14 +84,15 @@ ESTATE_EXPORT std::ostream& operator<<(std::ostream& os,
 
 /// Formats an object of the library as its ToString(), by its most derived
 /// class, also through a CBasicClass reference: the empty text for an
-/// invalid object, both lines for a cash office. The format-spec is that of
-/// a std::string (fill, alignment, width and precision): std::format("{:*>30}",
-/// date) right-aligns the date's text in 30 characters. Headers only.
+/// invalid object, both lines for a cash office. The format options are
+/// those of a std::string (fill, alignment, width and precision):
+/// std::format("{:*>30}", date) right-aligns the date's text in 30
+/// characters. Headers only.
 /// \relates CBasicClass
 template <typename T>
 requires std::is_base_of_v<CBasicClass, T>
 struct std::formatter<T, char> : std::formatter<std::string_view, char> {
-  /// Writes object.ToString(), formatted by the format-spec, to ctx.
+  /// Writes object.ToString(), formatted by the format options, to ctx.
   template <typename FormatContext>
   auto format(const T& object, FormatContext& ctx) const {
     const std::string text = object.ToString();

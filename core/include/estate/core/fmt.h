@@ -18,12 +18,12 @@
 namespace fmt {
 /// Formats an object of the library with fmt::format and fmt::print as its
 /// ToString(), by its most derived class, exactly as std::format does: the
-/// empty text for an invalid object, and the format-spec of a string
+/// empty text for an invalid object, and the format options of a string
 /// (fill, alignment, width and precision).
 template <typename T>
 struct formatter<T, char, std::enable_if_t<std::is_base_of_v<CBasicClass, T>>>
     : formatter<string_view, char> {
-  /// Writes object.ToString(), formatted by the format-spec, to ctx.
+  /// Writes object.ToString(), formatted by the format options, to ctx.
   template <typename FormatContext>
   auto format(const T& object, FormatContext& ctx) const {
     const std::string text = object.ToString();
