@@ -4,10 +4,11 @@
 # Checks the rendered reference in HTML as a reader would see it: no page
 # holds a curly quote (Doxygen's markdown turns a quote in a code span it
 # misreads into one), a code tag shown as text (a code span in a heading)
-# or a backtick in the text of a table (a code span it did not close); every page the main page links exists; the pages of
-# CDate and CRoom name each of their comparison operators; each class page
-# lists operator<< and its std::hash among its related functions; and the
-# README's page has a title of its own.
+# or a backtick in the text of a table (a code span it did not close), and
+# every class's page describes it; every page the main page links exists;
+# the pages of CDate and CRoom name each of their comparison operators; each
+# class page lists operator<< and its std::hash among its related functions;
+# and the README's page has a title of its own.
 #
 #   cmake -DHTML=<folder of the reference> -P check_reference.cmake
 
@@ -38,6 +39,7 @@ function(report_unless_named text before name after problem)
 endfunction()
 
 file(GLOB pages ${HTML}/*.html)
+set(nClasses 0)
 foreach(page IN LISTS pages)
   get_filename_component(name ${page} NAME)
   file(READ ${page} text)
@@ -46,6 +48,14 @@ foreach(page IN LISTS pages)
   endforeach()
   # A code span in a heading: Doxygen shows its tag as text.
   report_if_found("${text}" "&lt;tt&gt;" "${name}: a code tag shown as text")
+  # Every declaration is shown, documented or not: a class's page must
+  # still say what the class is.
+  if(text MATCHES "<div class=\"title\">[^<]* (Class|Struct)( Template)? Reference<")
+    math(EXPR nClasses "${nClasses} + 1")
+    if(NOT text MATCHES "<h2 class=\"groupheader\">Detailed Description</h2>")
+      string(APPEND problems "${name}: a class without a description\n")
+    endif()
+  endif()
   # Each table's text, from <table to </table>.
   set(rest "${text}")
   while(TRUE)
@@ -64,6 +74,10 @@ foreach(page IN LISTS pages)
     report_if_found("${table}" "`" "${name}: a backtick in a table")
   endwhile()
 endforeach()
+
+if(nClasses LESS 6)
+  string(APPEND problems "${nClasses} class pages, too few to be the reference\n")
+endif()
 
 file(READ ${HTML}/index.html index)
 string(REGEX MATCHALL "href=\"[^\"#:]+\\.html" links "${index}")
@@ -124,4 +138,5 @@ if(problems)
   message(FATAL_ERROR "${problems}")
 endif()
 list(LENGTH pages nPages)
-message(STATUS "${nPages} pages checked; the main page's ${nLinks} links all exist")
+message(STATUS "${nPages} pages checked, ${nClasses} of classes; the main page's ${nLinks} "
+               "links all exist")
