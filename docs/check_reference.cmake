@@ -4,10 +4,11 @@
 # Checks the rendered reference in HTML as a reader would see it: no page
 # holds a curly quote (Doxygen's markdown turns a quote in a code span it
 # misreads into one), a code tag shown as text (a code span in a heading)
-# or a backtick in the text of a table (a code span it did not close); every page the main page links exists; the pages of
-# CDate and CRoom name each of their comparison operators; each class page
-# lists operator<< and its std::hash among its related functions; and the
-# README's page has a title of its own.
+# or a backtick in the text of a table (a code span it did not close), and
+# every class's page describes it; every page the main page links exists;
+# the pages of CDate and CRoom name each of their comparison operators; each
+# class page lists operator<< and its std::hash among its related functions;
+# and the README's page has a title of its own.
 #
 #   cmake -DHTML=<folder of the reference> -P check_reference.cmake
 
@@ -26,7 +27,19 @@ function(report_if_found text needle what)
   endif()
 endfunction()
 
+# Adds <problem> unless <text> holds <name>, as HTML writes it, between
+# <before> and <after>.
+function(report_unless_named text before name after problem)
+  string(REPLACE "<" "&lt;" written "${name}")
+  string(REPLACE ">" "&gt;" written "${written}")
+  string(FIND "${text}" "${before}${written}${after}" at)
+  if(at EQUAL -1)
+    set(problems "${problems}${problem}\n" PARENT_SCOPE)
+  endif()
+endfunction()
+
 file(GLOB pages ${HTML}/*.html)
+set(nClasses 0)
 foreach(page IN LISTS pages)
   get_filename_component(name ${page} NAME)
   file(READ ${page} text)
@@ -35,6 +48,14 @@ foreach(page IN LISTS pages)
   endforeach()
   # A code span in a heading: Doxygen shows its tag as text.
   report_if_found("${text}" "&lt;tt&gt;" "${name}: a code tag shown as text")
+  # Every declaration is shown, documented or not: a class's page must
+  # still say what the class is.
+  if(text MATCHES "<div class=\"title\">[^<]* (Class|Struct)( Template)? Reference<")
+    math(EXPR nClasses "${nClasses} + 1")
+    if(NOT text MATCHES "<h2 class=\"groupheader\">Detailed Description</h2>")
+      string(APPEND problems "${name}: a class without a description\n")
+    endif()
+  endif()
   # Each table's text, from <table to </table>.
   set(rest "${text}")
   while(TRUE)
@@ -53,6 +74,10 @@ foreach(page IN LISTS pages)
     report_if_found("${table}" "`" "${name}: a backtick in a table")
   endwhile()
 endforeach()
+
+if(nClasses LESS 6)
+  string(APPEND problems "${nClasses} class pages, too few to be the reference\n")
+endif()
 
 file(READ ${HTML}/index.html index)
 string(REGEX MATCHALL "href=\"[^\"#:]+\\.html" links "${index}")
@@ -75,12 +100,8 @@ set(CRoom_operators "operator==" "operator!=")
 foreach(class CDate CRoom)
   file(READ ${HTML}/class${class}.html text)
   foreach(operator IN LISTS ${class}_operators)
-    string(REPLACE "<" "&lt;" written "${operator}")
-    string(REPLACE ">" "&gt;" written "${written}")
-    string(FIND "${text}" "${written}</" at)
-    if(at EQUAL -1)
-      string(APPEND problems "class${class}.html does not name ${operator}\n")
-    endif()
+    report_unless_named("${text}" "" "${operator}" "</"
+                        "class${class}.html does not name ${operator}")
   endforeach()
 endforeach()
 
@@ -102,12 +123,8 @@ foreach(class CDate CRoom CCashOffice CHouse CException)
     list(APPEND names "std::hash<${class}>")
   endif()
   foreach(name IN LISTS names)
-    string(REPLACE "<" "&lt;" written "${name}")
-    string(REPLACE ">" "&gt;" written "${written}")
-    string(FIND "${related}" "\">${written}</a>" at)
-    if(at EQUAL -1)
-      string(APPEND problems "class${class}.html does not link ${name} among its related functions\n")
-    endif()
+    report_unless_named("${related}" "\">" "${name}" "</a>"
+                        "class${class}.html does not link ${name} among its related functions")
   endforeach()
 endforeach()
 
@@ -121,4 +138,5 @@ if(problems)
   message(FATAL_ERROR "${problems}")
 endif()
 list(LENGTH pages nPages)
-message(STATUS "${nPages} pages checked; the main page's ${nLinks} links all exist")
+message(STATUS "${nPages} pages checked, ${nClasses} of classes; the main page's ${nLinks} "
+               "links all exist")

@@ -48,19 +48,24 @@ CHouse& CHouse::operator=(const CHouse& other) {
 
 CHouse::~CHouse() = default;
 
-bool CHouse::Insert(const CRoom& room) {
+bool estate::internal::InsertRoom(std::list<CRoom>& rooms, const CRoom& room,
+                                  std::size_t limit, const CHouse& house) {
   if (!room.IsValid()) {
     return false;
   }
-  if (m_vecSet.size() > kHouseRoomLimit) {
-    throw CException("CHouse::Insert: out of memory", this);
+  if (rooms.size() > limit) {
+    throw CException("CHouse::Insert: out of memory", &house);
   }
-  if (Find(room)) {
+  if (Holds(rooms, room)) {
     return false;
   }
   // Only the room part is stored.
-  m_vecSet.emplace_back(room);  // NOLINT(cppcoreguidelines-slicing)
+  rooms.emplace_back(room);  // NOLINT(cppcoreguidelines-slicing)
   return true;
+}
+
+bool CHouse::Insert(const CRoom& room) {
+  return estate::internal::InsertRoom(m_vecSet, room, kHouseRoomLimit, *this);
 }
 
 bool CHouse::Find(const CRoom& room) const noexcept {

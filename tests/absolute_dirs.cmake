@@ -18,11 +18,13 @@
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/folders.cmake)
 
 file(REMOVE_RECURSE ${WORK})
-# What a build without tests and program reads and installs; no build
-# folder, which may lie in the sources.
-foreach(entry CMakeLists.txt LICENSE README.md CHANGELOG.md cmake core errors domain module
+# What a build without tests reads and installs (the program's folder, which
+# it leaves alone, comes with the product's); no build folder, which may lie
+# in the sources.
+foreach(entry CMakeLists.txt LICENSE README.md CHANGELOG.md cmake ${estate_product_folders}
               examples)
   file(COPY ${SOURCE_DIR}/${entry} DESTINATION ${WORK}/source)
 endforeach()

@@ -176,8 +176,9 @@ TEST(House, HoldsEveryValidRoom) {
   EXPECT_EQ(house.ToString(), expected);
 }
 
-// No house can be filled to its limit: the limit test shows what Insert does
-// at a limit it can reach, and this one that the real limit is the fixed one.
+// No house can be filled to its limit: the limit test shows what Insert does,
+// through InsertRoom, at a limit it can reach, and this one that the real
+// limit is the fixed one.
 TEST(House, TakesRoomsUpToAFixedLimit) {
   EXPECT_EQ(estate::internal::kHouseRoomLimit, 357913941U);
 }

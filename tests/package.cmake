@@ -58,26 +58,29 @@ if(CMAKE_TOOLCHAIN_FILE)
   list(APPEND consumer_options -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE})
 endif()
 
-add_test(
-  NAME package.consumer
-  COMMAND
-    ${CMAKE_CTEST_COMMAND} --build-and-test ${CMAKE_CURRENT_SOURCE_DIR}/consumer
-    ${CMAKE_CURRENT_BINARY_DIR}/package/consumer --build-generator ${CMAKE_GENERATOR}
-    --build-options ${consumer_options} -DCMAKE_PREFIX_PATH=${package_prefix}
-    --test-command ${CMAKE_CTEST_COMMAND} --output-on-failure)
-set_tests_properties(package.consumer PROPERTIES FIXTURES_REQUIRED package)
+# Adds the test package.<name>: the project in <source> configured by
+# <generator> in package/<name>, with the consumer's options, the options
+# given and the installed package on CMAKE_PREFIX_PATH, built, and its tests
+# run, with the ctest options given.
+function(estate_add_consumer_test name source generator)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "OPTIONS;CTEST")
+  add_test(
+    NAME package.${name}
+    COMMAND
+      ${CMAKE_CTEST_COMMAND} --build-and-test ${source} ${CMAKE_CURRENT_BINARY_DIR}/package/${name}
+      --build-generator ${generator} --build-options ${consumer_options}
+      -DCMAKE_PREFIX_PATH=${package_prefix} ${arg_OPTIONS} --test-command ${CMAKE_CTEST_COMMAND}
+      --output-on-failure ${arg_CTEST})
+  set_tests_properties(package.${name} PROPERTIES FIXTURES_REQUIRED package)
+endfunction()
+
+estate_add_consumer_test(consumer ${CMAKE_CURRENT_SOURCE_DIR}/consumer ${CMAKE_GENERATOR})
 
 # An install with the module serves a consumer that only includes the
 # headers under a generator without modules as before.
 if(ESTATE_HAS_MODULE AND NOT CMAKE_GENERATOR STREQUAL "Unix Makefiles")
-  add_test(
-    NAME package.consumer_without_modules
-    COMMAND
-      ${CMAKE_CTEST_COMMAND} --build-and-test ${CMAKE_CURRENT_SOURCE_DIR}/consumer
-      ${CMAKE_CURRENT_BINARY_DIR}/package/consumer_without_modules --build-generator
-      "Unix Makefiles" --build-options ${consumer_options} -DCMAKE_PREFIX_PATH=${package_prefix}
-      --test-command ${CMAKE_CTEST_COMMAND} --output-on-failure)
-  set_tests_properties(package.consumer_without_modules PROPERTIES FIXTURES_REQUIRED package)
+  estate_add_consumer_test(consumer_without_modules ${CMAKE_CURRENT_SOURCE_DIR}/consumer
+                           "Unix Makefiles")
 endif()
 
 set(pkg_config_test
@@ -160,15 +163,9 @@ endif()
 # package, in each of the ways this build tests (format_kinds).
 if(format_kinds)
   list(JOIN format_kinds "$<SEMICOLON>" format_with)
-  add_test(
-    NAME package.format
-    COMMAND
-      ${CMAKE_CTEST_COMMAND} --build-and-test ${CMAKE_CURRENT_SOURCE_DIR}/format_consumer
-      ${CMAKE_CURRENT_BINARY_DIR}/package/format --build-generator ${CMAKE_GENERATOR}
-      --build-options ${consumer_options} -DCMAKE_PREFIX_PATH=${package_prefix}
-      -DESTATE_FORMAT_WITH=${format_with} --test-command ${CMAKE_CTEST_COMMAND}
-      --output-on-failure --no-tests=error)
-  set_tests_properties(package.format PROPERTIES FIXTURES_REQUIRED package)
+  estate_add_consumer_test(
+    format ${CMAKE_CURRENT_SOURCE_DIR}/format_consumer ${CMAKE_GENERATOR}
+    OPTIONS -DESTATE_FORMAT_WITH=${format_with} CTEST --no-tests=error)
 endif()
 
 # The library as a subproject of a parent with a test, an install and a

@@ -21,11 +21,13 @@ cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/read_version.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/folders.cmake)
 
 set(header core/include/estate/version.h)
 # What makes up the library and the program: their sources and headers,
 # the build that compiles them and the list of the exported names.
-set(library_sources core errors domain module app CMakeLists.txt cmake/estate.map)
+set(library_sources ${estate_product_folders} CMakeLists.txt cmake/folders.cmake
+                    cmake/estate.map)
 
 estate_read_version(${SOURCE_DIR}/${header} tree)
 set(version ${tree_STRING})

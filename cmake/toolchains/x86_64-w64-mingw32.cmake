@@ -6,17 +6,11 @@
 # and winpthread, so they start on a Windows machine without MinGW.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# Packages come from the target's root, and from the prefixes that the user
-# names in CMAKE_PREFIX_PATH, which are searched as given.
-list(APPEND CMAKE_FIND_ROOT_PATH ${CMAKE_PREFIX_PATH})
+set(ESTATE_TRIPLE x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${ESTATE_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${ESTATE_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${ESTATE_TRIPLE}-windres)
+include(${CMAKE_CURRENT_LIST_DIR}/find-root.cmake)
 # The GCC runtime and winpthread linked in whole, while other libraries, a
 # DLL's import library among them, are linked as they are found.
 set(estate_static_runtime

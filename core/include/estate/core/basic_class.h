@@ -4,9 +4,6 @@
 #ifndef ESTATE_CORE_BASIC_CLASS_H_
 #define ESTATE_CORE_BASIC_CLASS_H_
 
-/// \file
-/// The object protocol that every class of the library follows.
-
 #include <iosfwd>
 #include <string>
 #if defined(__has_include)
@@ -29,7 +26,6 @@
 /// threads at once; one that changes it (Assign, assignment) needs it alone.
 class ESTATE_EXPORT CBasicClass {
  public:
-  /// Every object can be destroyed through a CBasicClass pointer.
   virtual ~CBasicClass();
 
   /// Returns the object's human-readable text, or the empty string when
@@ -60,12 +56,10 @@ class ESTATE_EXPORT CBasicClass {
   [[nodiscard]] virtual bool IsValid() const = 0;
 
  protected:
-  /// The base holds no data.
   CBasicClass() = default;
   /// Copying is the concrete classes' business: protected here, so that no
   /// object is sliced through a base reference.
   CBasicClass(const CBasicClass&) = default;
-  /// Protected, as the copy constructor is.
   CBasicClass& operator=(const CBasicClass&) = default;
 };
 

@@ -4,9 +4,6 @@
 #ifndef ESTATE_DOMAIN_CASH_OFFICE_H_
 #define ESTATE_DOMAIN_CASH_OFFICE_H_
 
-/// \file
-/// The cash office, a room with a counter.
-
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -30,7 +27,6 @@ class ESTATE_EXPORT CCashOffice : public CRoom {
   /// Stores the three values as given; IsValid() judges them.
   CCashOffice(int nNumberOfRoom, int nArea, int nNumberOfCounter) noexcept;
 
-  /// Returns the counter's number.
   [[nodiscard]] int GetNumberOfCounter() const noexcept {
     return m_nNumberOfCounter;
   }
@@ -39,7 +35,6 @@ class ESTATE_EXPORT CCashOffice : public CRoom {
   [[nodiscard]] std::string ToString() const override;
   /// The room's dump, then the cash office's own two lines.
   [[nodiscard]] std::string GetDebugInfo() const override;
-  /// Returns "CCashOffice".
   [[nodiscard]] std::string GetClassName() const override;
   /// Refuses a plain room: only a cash office passes the type test.
   bool Assign(const CBasicClass* pOther) override;
@@ -78,7 +73,6 @@ namespace std {
 /// rarely collide.
 template <>
 struct hash<CCashOffice> {
-  /// Returns the hash of office.
   [[nodiscard]] ESTATE_EXPORT size_t
   operator()(const CCashOffice& office) const noexcept;
 };

@@ -57,11 +57,8 @@ class ESTATE_EXPORT CDate : public CBasicClass {
   [[nodiscard]] unsigned GetMonth() const noexcept { return m_nMonth; }
   /// Returns the year in full (1978, not 78), as stored.
   [[nodiscard]] unsigned GetYear() const noexcept { return m_nYear; }
-  /// Returns the hour, as stored.
   [[nodiscard]] unsigned GetHour() const noexcept { return m_nHour; }
-  /// Returns the minute, as stored.
   [[nodiscard]] unsigned GetMinute() const noexcept { return m_nMinute; }
-  /// Returns the second, as stored.
   [[nodiscard]] unsigned GetSecond() const noexcept { return m_nSecond; }
 
   /// Copies all six parts; returns the receiver.
@@ -72,7 +69,6 @@ class ESTATE_EXPORT CDate : public CBasicClass {
   /// "DD.MM.YYYY - hh:mm:ss", without a line end; the year is not padded.
   [[nodiscard]] std::string ToString() const override;
   [[nodiscard]] std::string GetDebugInfo() const override;
-  /// Returns "CDate".
   [[nodiscard]] std::string GetClassName() const override;
   bool Assign(const CBasicClass* pOther) override;
   /// Unlike other objects, a date compared with itself is equal.
@@ -140,7 +136,6 @@ namespace std {
 /// dates that differ in any part rarely collide.
 template <>
 struct hash<CDate> {
-  /// Returns the hash of date.
   [[nodiscard]] ESTATE_EXPORT size_t
   operator()(const CDate& date) const noexcept;
 };

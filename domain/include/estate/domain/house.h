@@ -4,9 +4,6 @@
 #ifndef ESTATE_DOMAIN_HOUSE_H_
 #define ESTATE_DOMAIN_HOUSE_H_
 
-/// \file
-/// The house, which holds distinct rooms.
-
 #include <cstddef>
 #include <list>
 #include <string>
@@ -44,7 +41,6 @@ class ESTATE_EXPORT CHouse : public CBasicClass {
   /// it is an rvalue. Assignment is Copy, so if a room cannot be allocated
   /// the house is unchanged and std::bad_alloc reaches the caller.
   CHouse(const CHouse& other) = default;
-  /// Copy.
   CHouse& operator=(const CHouse& other);
   ~CHouse() override;
 
@@ -60,11 +56,9 @@ class ESTATE_EXPORT CHouse : public CBasicClass {
   /// Returns true iff a stored room Equals room.
   [[nodiscard]] bool Find(const CRoom& room) const noexcept;
 
-  /// Returns the foundation date.
   [[nodiscard]] const CDate& GetDateOfFoundation() const noexcept {
     return m_dtDateOfFoundation;
   }
-  /// Returns the number of rooms the house holds.
   [[nodiscard]] std::size_t GetCount() const noexcept {
     return m_vecSet.size();
   }
@@ -86,7 +80,6 @@ class ESTATE_EXPORT CHouse : public CBasicClass {
   /// three blanks and followed by an empty line.
   [[nodiscard]] std::string ToString() const override;
   [[nodiscard]] std::string GetDebugInfo() const override;
-  /// Returns "CHouse".
   [[nodiscard]] std::string GetClassName() const override;
   bool Assign(const CBasicClass* pOther) override;
   [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;

@@ -4,9 +4,6 @@
 #ifndef ESTATE_DOMAIN_ROOM_H_
 #define ESTATE_DOMAIN_ROOM_H_
 
-/// \file
-/// The room, the element of a house.
-
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -37,7 +34,6 @@ class ESTATE_EXPORT CRoom : public CBasicClass {
   /// Stores both values as given; IsValid() judges them.
   CRoom(int nNumberOfRoom, int nArea) noexcept;
 
-  /// Returns the room's number.
   [[nodiscard]] int GetNumberOfRoom() const noexcept { return m_nNumberOfRoom; }
   /// Returns the room's floor area in square feet.
   [[nodiscard]] int GetArea() const noexcept { return m_nArea; }
@@ -50,7 +46,6 @@ class ESTATE_EXPORT CRoom : public CBasicClass {
   /// "Room no. N covers an area of A square feet." and a line end.
   [[nodiscard]] std::string ToString() const override;
   [[nodiscard]] std::string GetDebugInfo() const override;
-  /// Returns "CRoom".
   [[nodiscard]] std::string GetClassName() const override;
   bool Assign(const CBasicClass* pOther) override;
   [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
@@ -87,7 +82,6 @@ namespace std {
 /// the room it is.
 template <>
 struct hash<CRoom> {
-  /// Returns the hash of room.
   [[nodiscard]] ESTATE_EXPORT size_t
   operator()(const CRoom& room) const noexcept;
 };

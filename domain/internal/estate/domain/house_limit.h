@@ -5,17 +5,22 @@
 #define ESTATE_DOMAIN_HOUSE_LIMIT_H_
 
 #include <cstddef>
+#include <list>
 
-// A macro, so that a test can compile the house with a limit it can reach.
-#ifndef ESTATE_HOUSE_ROOM_LIMIT
-// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
-#define ESTATE_HOUSE_ROOM_LIMIT 357913941
-#endif
+#include "estate/domain/house.h"
+#include "estate/domain/room.h"
 
 namespace estate::internal {
 
 // Insert throws once a house holds more rooms than this.
-constexpr std::size_t kHouseRoomLimit = ESTATE_HOUSE_ROOM_LIMIT;
+inline constexpr std::size_t kHouseRoomLimit = 357913941;
+
+// CHouse::Insert, with the limit given: no real house reaches
+// kHouseRoomLimit, so a test reaches a small one through this. rooms are
+// house's rooms; the error raised past the limit has house as its source,
+// and rooms are then unchanged.
+bool InsertRoom(std::list<CRoom>& rooms, const CRoom& room, std::size_t limit,
+                const CHouse& house);
 
 }  // namespace estate::internal
 

@@ -4,9 +4,6 @@
 #ifndef ESTATE_ERRORS_EXCEPTION_H_
 #define ESTATE_ERRORS_EXCEPTION_H_
 
-/// \file
-/// The error object, the one type the library throws.
-
 #include <string>
 
 #include "estate/core/basic_class.h"
@@ -34,11 +31,9 @@ class ESTATE_EXPORT CException : public CBasicClass {
   /// message, also when it is an rvalue. This is how a thrown error object
   /// is copied.
   CException(const CException& other);
-  /// Copy.
   CException& operator=(const CException& other);
   ~CException() override;
 
-  /// Returns the message.
   [[nodiscard]] const std::string& GetError() const noexcept {
     return m_strError;
   }
@@ -62,7 +57,6 @@ class ESTATE_EXPORT CException : public CBasicClass {
   [[nodiscard]] std::string ToString() const override;
   /// Shows the source as its address in upper-case hexadecimal.
   [[nodiscard]] std::string GetDebugInfo() const override;
-  /// Returns "CException".
   [[nodiscard]] std::string GetClassName() const override;
   bool Assign(const CBasicClass* pOther) override;
   [[nodiscard]] bool IsEqual(const CBasicClass* pOther) const override;
