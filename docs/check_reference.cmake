@@ -6,13 +6,17 @@
 # misreads into one), a code tag shown as text (a code span in a heading)
 # or a backtick in the text of a table (a code span it did not close), and
 # every class's page describes it; every page the main page links exists;
-# the pages of CDate and CRoom name each of their comparison operators; each
-# class page lists operator<< and its std::hash among its related functions;
-# and the README's page has a title of its own.
+# the pages of CDate and CRoom name each of their comparison operators; the
+# page of each class of the API (as the list MAP, cmake/estate.map, has
+# them) lists operator<< and the class's std::hash among its related
+# functions; and the README's page has a title of its own.
 #
-#   cmake -DHTML=<folder of the reference> -P check_reference.cmake
+#   cmake -DHTML=<folder of the reference> -DMAP=<estate.map>
+#         -P check_reference.cmake
 
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/read_api.cmake)
+estate_read_api(${MAP} api)
 
 if(NOT EXISTS ${HTML}/index.html)
   message(FATAL_ERROR "${HTML} holds no reference: build the target estate_docs")
@@ -106,20 +110,30 @@ foreach(class CDate CRoom)
 endforeach()
 
 # Each class page lists, among its related functions, operator<< and the
-# class's std::hash, each as a link.
-set(hashed CDate CRoom CCashOffice)
-foreach(class CDate CRoom CCashOffice CHouse CException)
+# class's std::hash, each as a link: in the paragraph "Related functions"
+# of its description, or, for the class that operator<< relates to, in
+# Doxygen's own section of them.
+foreach(class IN LISTS api_classes)
   file(READ ${HTML}/class${class}.html text)
-  string(FIND "${text}" "<dt>Related functions</dt>" at)
-  if(at EQUAL -1)
+  set(related "")
+  foreach(bounds "<dt>Related functions</dt>|</dl>" "Related Functions</h2>|</table>")
+    string(REPLACE "|" ";" bounds "${bounds}")
+    list(GET bounds 0 heading)
+    list(GET bounds 1 ending)
+    string(FIND "${text}" "${heading}" at)
+    if(NOT at EQUAL -1)
+      string(SUBSTRING "${text}" ${at} -1 related)
+      string(FIND "${related}" "${ending}" end)
+      string(SUBSTRING "${related}" 0 ${end} related)
+      break()
+    endif()
+  endforeach()
+  if(related STREQUAL "")
     string(APPEND problems "class${class}.html lists no related functions\n")
     continue()
   endif()
-  string(SUBSTRING "${text}" ${at} -1 related)
-  string(FIND "${related}" "</dl>" end)
-  string(SUBSTRING "${related}" 0 ${end} related)
   set(names "operator<<")
-  if(class IN_LIST hashed)
+  if(class IN_LIST api_hashes)
     list(APPEND names "std::hash<${class}>")
   endif()
   foreach(name IN LISTS names)

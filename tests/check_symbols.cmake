@@ -3,13 +3,12 @@
 
 # Fails when the installed library does not define every name of its API,
 # or when it defines a name beyond it. The API is the list of the version
-# script MAP (cmake/estate.map), read here: its classes (each listed by its
-# members, vtable, typeinfo and typeinfo's name), its free functions and
-# the classes whose std::hash it defines. A static library may hold the
-# standard library's own template code (std, __gnu_cxx) and the library's
-# internals (namespace estate) as global symbols; a shared one exports none
-# of either, whatever the compiler and the build type, so that its exported
-# names are the API alone.
+# script MAP (cmake/estate.map), as cmake/read_api.cmake reads it: its
+# classes, its free functions and the classes whose std::hash it defines.
+# A static library may hold the standard library's own template code (std,
+# __gnu_cxx) and the library's internals (namespace estate) as global
+# symbols; a shared one exports none of either, whatever the compiler and
+# the build type, so that its exported names are the API alone.
 #
 #   cmake -DNM=<nm> -DOBJDUMP=<objdump> -DCXXFILT=<c++filt> -DLIBRARY=<lib>
 #         -DSHARED=<0|1> -DDLL=<0|1> -DMAP=<estate.map> -P check_symbols.cmake
@@ -21,53 +20,9 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 
-# The patterns of the map's global section, comments left out. Each is one
-# of the forms below; a pattern of any other form is refused, as its name
-# could not be checked.
-file(READ ${MAP} map)
-string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" map "${map}")
-if(NOT map MATCHES "global:([^}]*)local:")
-  message(FATAL_ERROR "${MAP} has no global: section followed by local:")
-endif()
-string(REGEX REPLACE "[ \t\n]+" "" patterns "${CMAKE_MATCH_1}")
-string(REGEX REPLACE ";$" "" patterns "${patterns}")
-set(api_classes "")
-set(api_functions "")
-set(api_hashes "")
-set(exact "")
-set(identifier "[A-Za-z_][A-Za-z0-9_]*")
-foreach(pattern IN LISTS patterns)
-  if(pattern MATCHES "^_ZT[VIS]([0-9]+)(${identifier})$")
-    # a class's vtable, typeinfo or its name
-    list(APPEND api_classes ${CMAKE_MATCH_2})
-  elseif(pattern MATCHES "^_ZNK?([0-9]+)(${identifier})\\*$")
-    list(APPEND api_classes ${CMAKE_MATCH_2})  # its members
-  elseif(pattern MATCHES "^_ZNKSt\\*([0-9]+)hashI([0-9]+)(${identifier})Ecl\\*$")
-    list(APPEND api_hashes ${CMAKE_MATCH_3})  # std::hash<X>::operator()
-  elseif(pattern MATCHES "^_Z([0-9]+)(${identifier})\\*$")
-    list(APPEND api_functions ${CMAKE_MATCH_2})  # a global function
-  elseif(pattern STREQUAL "_Zls*")
-    list(APPEND api_functions "operator<<")
-  elseif(pattern STREQUAL "_Zlt*")
-    list(APPEND api_functions "operator<")
-  elseif(pattern MATCHES "^_ZN[0-9A-Za-z_]+Ev$")
-    list(APPEND exact ${pattern})  # a function of a namespace, by its whole name
-  else()
-    message(FATAL_ERROR "${MAP}: the pattern ${pattern} is of no form that this check reads")
-  endif()
-endforeach()
-if(exact)
-  run(${CXXFILT} ${exact})
-  string(REGEX MATCHALL "[^\n]+" names "${out}")
-  foreach(name IN LISTS names)
-    string(REGEX REPLACE "\\(\\)$" "" name "${name}")
-    list(APPEND api_functions "${name}")
-  endforeach()
-endif()
-list(REMOVE_DUPLICATES api_classes)
-if(NOT api_classes OR NOT api_functions)
-  message(FATAL_ERROR "${MAP} lists no class or no function: nothing could be checked")
-endif()
+# The API, as the map lists it.
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/read_api.cmake)
+estate_read_api(${MAP} api)
 
 # Each class must define its vtable, its typeinfo and at least one member
 # (a class whose members are all inline or pure virtual has no place in the

@@ -169,16 +169,31 @@ if(format_kinds)
 endif()
 
 # The library as a subproject of a parent with a test, an install and a
-# target named like one of the library's tests, and no GoogleTest to find.
+# target named like one of the library's tests, and no GoogleTest to find,
+# at C++20; where this build has the module, the parent imports it too, at
+# C++20 and at C++23, with the compiler's extensions as CMake leaves them.
+set(parent_standards 20)
+set(module 0)
+if(ESTATE_HAS_MODULE)
+  list(APPEND parent_standards 23)
+  set(module 1)
+endif()
 foreach(via add_subdirectory FetchContent)
-  add_test(
-    NAME subproject.${via}
-    COMMAND
-      ${CMAKE_COMMAND} -DVIA=${via} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
-      -DPARENT=${CMAKE_CURRENT_SOURCE_DIR}/parent
-      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/subproject/${via} -DGENERATOR=${CMAKE_GENERATOR}
-      "-DOPTIONS=${consumer_options}" -DSHARED=${shared}
-      -P ${CMAKE_CURRENT_SOURCE_DIR}/parent/check_parent.cmake)
+  foreach(standard IN LISTS parent_standards)
+    set(name subproject.${via})
+    if(NOT standard EQUAL 20)
+      string(APPEND name .cxx${standard})
+    endif()
+    add_test(
+      NAME ${name}
+      COMMAND
+        ${CMAKE_COMMAND} -DVIA=${via} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+        -DPARENT=${CMAKE_CURRENT_SOURCE_DIR}/parent
+        -DWORK=${CMAKE_CURRENT_BINARY_DIR}/subproject/${via}${standard}
+        -DGENERATOR=${CMAKE_GENERATOR} "-DOPTIONS=${consumer_options}" -DSHARED=${shared}
+        -DSTANDARD=${standard} -DMODULE=${module}
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/parent/check_parent.cmake)
+  endforeach()
 endforeach()
 
 # The examples, built as a user's project against the installed package;

@@ -3,15 +3,20 @@
 
 # Builds the parent project with the library as its subproject, taken in
 # through VIA (add_subdirectory or FetchContent), and GoogleTest hidden from
-# it. Fails unless the parent's tests are its own alone, its install holds
-# nothing of the library's, the library is compiled at the parent's C++20,
-# the parent's BUILD_SHARED_LIBS decides the library's kind, and the library
+# it, at the C++ standard STANDARD with the compiler's extensions as CMake
+# leaves them. With MODULE=1 the library must build its module and the
+# parent's program that imports it must build and pass; with MODULE=0 the
+# module is left out. Fails unless the parent's tests are its own alone,
+# its install holds nothing of the library's, every source of the library
+# is compiled with the standard and extensions of the parent's program, the
+# parent's BUILD_SHARED_LIBS decides the library's kind, and the library
 # adds no cache entry but ESTATE_* ones (and the three that project() makes
 # for any project, and FetchContent's for what it fetches).
 #
 #   cmake -DVIA=<how> -DSOURCE_DIR=<library> -DPARENT=<tests/parent>
 #         -DWORK=<scratch dir> -DGENERATOR=<generator>
-#         -DOPTIONS=<configure options> -DSHARED=<0|1> -P check_parent.cmake
+#         -DOPTIONS=<configure options> -DSHARED=<0|1> -DSTANDARD=<20|23>
+#         -DMODULE=<0|1> -P check_parent.cmake
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/../run.cmake)
@@ -26,15 +31,26 @@ endfunction()
 file(REMOVE_RECURSE ${WORK})
 set(configure -S ${PARENT} -G ${GENERATOR} ${OPTIONS} -DBUILD_SHARED_LIBS=${SHARED}
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
-    -DPARENT_ESTATE_SOURCE=${SOURCE_DIR})
+    -DPARENT_ESTATE_SOURCE=${SOURCE_DIR} -DPARENT_CXX_STANDARD=${STANDARD})
+if(MODULE)
+  list(APPEND configure -DESTATE_MODULE=ON)
+else()
+  list(APPEND configure -DESTATE_MODULE=OFF)
+endif()
 run(${CMAKE_COMMAND} ${configure} -B ${WORK}/alone -DPARENT_VIA=none)
 run(${CMAKE_COMMAND} ${configure} -B ${WORK}/build -DPARENT_VIA=${VIA})
 run(${CMAKE_COMMAND} --build ${WORK}/build)
 
-# The parent's tests, and its test passes.
+# The parent's tests, and its tests pass.
+set(tests parent.date)
+if(MODULE)
+  list(APPEND tests parent.module)
+endif()
 run(${CMAKE_CTEST_COMMAND} --test-dir ${WORK}/build -N)
-if(NOT out MATCHES "Test +#1: parent\\.date\n" OR NOT out MATCHES "Total Tests: 1\n")
-  message(FATAL_ERROR "the parent's tests are not its own alone:\n${out}")
+string(REGEX MATCHALL "Test +#[0-9]+: [^\n]+" listed "${out}")
+list(TRANSFORM listed REPLACE "^Test +#[0-9]+: " "")
+if(NOT listed STREQUAL tests)
+  message(FATAL_ERROR "the parent's tests are not its own (${tests}) alone:\n${out}")
 endif()
 message(STATUS "ctest -N:\n${out}")
 run(${CMAKE_CTEST_COMMAND} --test-dir ${WORK}/build --output-on-failure)
@@ -48,25 +64,38 @@ if(NOT installed MATCHES "^bin/date_test(\\.exe)?$")
 endif()
 message(STATUS "install manifest: ${installed}")
 
-# Every source of the library is compiled at C++20.
+# Every source of the library is compiled with the -std= of the parent's
+# program: its standard, STANDARD, and its extensions.
 file(READ ${WORK}/build/compile_commands.json commands)
 string(JSON count LENGTH "${commands}")
 math(EXPR last "${count} - 1")
+set(parent_std "")
+foreach(i RANGE ${last})
+  string(JSON file GET "${commands}" ${i} file)
+  string(JSON command GET "${commands}" ${i} command)
+  if(file STREQUAL "${PARENT}/main.cpp" AND command MATCHES " (-std=[^ ]+)")
+    set(parent_std ${CMAKE_MATCH_1})
+  endif()
+endforeach()
+if(NOT parent_std MATCHES "^-std=(c|gnu)\\+\\+${STANDARD}$")
+  message(FATAL_ERROR "the parent's program is not compiled at C++${STANDARD}: ${parent_std}")
+endif()
 set(library_sources 0)
 foreach(i RANGE ${last})
   string(JSON file GET "${commands}" ${i} file)
   string(JSON command GET "${commands}" ${i} command)
   if(file MATCHES "^${SOURCE_DIR}/")
     math(EXPR library_sources "${library_sources} + 1")
-    if(NOT command MATCHES "-std=(c|gnu)\\+\\+20( |$)")
-      message(FATAL_ERROR "not compiled at C++20: ${command}")
+    string(FIND "${command} " " ${parent_std} " at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "not compiled with the parent's ${parent_std}: ${command}")
     endif()
   endif()
 endforeach()
 if(library_sources EQUAL 0)
   message(FATAL_ERROR "no source of the library was compiled")
 endif()
-message(STATUS "${library_sources} sources of the library compiled at C++20")
+message(STATUS "${library_sources} sources of the library compiled with ${parent_std}")
 
 # The kind of library, as the parent's BUILD_SHARED_LIBS has it.
 file(GLOB_RECURSE shared_objects ${WORK}/build/*libestate.so* ${WORK}/build/*libestate.dll)
