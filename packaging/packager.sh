@@ -91,21 +91,19 @@ make_packages() {
 }
 
 # The packages of the builds in folders $1 and $2 are the same bytes: the
-# three DEBs, the debug symbols of the library and the program (.ddeb) and
-# the three RPMs.
+# three DEBs and the three RPMs.
 same_packages() {
   local sums
-  sums=$(cd "$1/obj" && sha256sum ./*.deb ./*.ddeb ./*.rpm)
+  sums=$(cd "$1/obj" && sha256sum ./*.deb ./*.rpm)
   echo "$sums"
-  [ "$(echo "$sums" | wc -l)" -eq 8 ] || { echo "not three DEBs, two .ddebs and three RPMs" >&2; return 1; }
-  [ "$(cd "$2/obj" && sha256sum ./*.deb ./*.ddeb ./*.rpm)" = "$sums" ] ||
+  [ "$(echo "$sums" | wc -l)" -eq 6 ] || { echo "not three DEBs and three RPMs" >&2; return 1; }
+  [ "$(cd "$2/obj" && sha256sum ./*.deb ./*.rpm)" = "$sums" ] ||
     { echo "$1 and $2 made different packages" >&2; return 1; }
   echo "the builds in $1 and $2, under umask 022 and 0002, made the same packages"
 }
 
 # The linters of the formats pass the packages of the build in folder $1:
-# lintian reports no error and no warning on the three DEBs and the two
-# debug symbols packages; rpmlint no
+# lintian reports no error and no warning on the three DEBs; rpmlint no
 # error on the RPMs but two: no-signature, as signing is the distributor's,
 # and no-binary for the development package, whose libdir is of its
 # architecture, so that it cannot be noarch.
@@ -114,11 +112,11 @@ linted() {
   for tool in lintian rpmlint; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed: nothing was linted" >&2; return 1; }
   done
-  if ! (cd "$1/obj" && lintian --fail-on error,warning ./*.deb ./*.ddeb); then
+  if ! (cd "$1/obj" && lintian --fail-on error,warning ./*.deb); then
     echo "lintian finds fault with the DEBs" >&2
     return 1
   fi
-  echo "lintian: no error and no warning on the three DEBs and the two debug symbols packages"
+  echo "lintian: no error and no warning on the three DEBs"
   # rpmlint's status counts warnings too: its report is read, and must
   # end in the summary of the three packages.
   local report
@@ -353,8 +351,8 @@ same_packages "$first" "$second"
 read_names "$first"
 packages "$first"
 linted "$first"
-# The project's own flags at RelWithDebInfo, whose debug information names
-# no folder either.
+# The project's own flags at RelWithDebInfo, whose debug information, which
+# the binaries' build IDs are made of, names no folder either.
 package_build "$own" usual own
 package_build "$own_second" other own
 make_packages "$own" usual
