@@ -247,7 +247,8 @@ read_names() {
         "CPACK_$([ $kind = deb ] && echo DEBIAN || echo RPM)_${component^^}_PACKAGE_NAME")
     done
   done
-  echo "the packages' version: $version; their names: ${name[*]}"
+  echo "the packages' version: $version; DEB: ${name[deb/runtime]} ${name[deb/development]}" \
+    "${name[deb/program]}; RPM: ${name[rpm/runtime]} ${name[rpm/development]} ${name[rpm/program]}"
 }
 
 # The DEB and RPM packages of the build $1 (made by make_packages): each
