@@ -23,6 +23,13 @@ install(
           NAMELINK_COMPONENT Development
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
   FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
+# A static build has no file in Runtime: an install of that component alone
+# says so, and where the library is.
+if(estate_type STREQUAL "STATIC_LIBRARY")
+  install(CODE "message(STATUS \"Estate: a static build installs nothing in the component \"
+                               \"Runtime: its library is in Development\")"
+          COMPONENT Runtime EXCLUDE_FROM_ALL)
+endif()
 install(
   EXPORT EstateTargets
   NAMESPACE Estate::

@@ -2,19 +2,16 @@
 # SPDX-License-Identifier: MIT
 
 # Checks the SEE ALSO section of the installed manual page whole: it names
-# the documents' folder of the prefix that the install used, DOCDIR. A
-# page compressed by gzip (<page>.gz) is read through GZIP.
+# the documents' folder of the prefix that the install used, DOCDIR.
 #
-#   cmake -DPAGE=<installed page> -DDOCDIR=<folder> [-DGZIP=<gzip>]
-#         -P manual_paths.cmake
+#   cmake -DPAGE=<installed page> -DDOCDIR=<folder> -P manual_paths.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
-if(PAGE MATCHES "\\.gz$")
-  execute_process(COMMAND ${GZIP} -dc ${PAGE} OUTPUT_VARIABLE page COMMAND_ERROR_IS_FATAL ANY)
-else()
-  file(READ ${PAGE} page)
+if(NOT EXISTS ${PAGE})
+  message(FATAL_ERROR "the install wrote no ${PAGE}")
 endif()
+file(READ ${PAGE} page)
 string(FIND "${page}" ".SH SEE ALSO\n" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "${PAGE} has no SEE ALSO section")

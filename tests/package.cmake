@@ -31,18 +31,15 @@ if(ESTATE_BUILD_DEMO)
   set_tests_properties(package.program PROPERTIES FIXTURES_REQUIRED package
                                                   ENVIRONMENT "${program_environment}")
 
-  # The installed manual page names the documents of the prefix installed
-  # into, not of the one configured.
+  # The installed manual page, plain at man1/estate_demo.1 where packagers
+  # look for it, names the documents of the prefix installed into, not of
+  # the one configured.
   set(package_docdir ${CMAKE_INSTALL_DOCDIR})
   if(NOT IS_ABSOLUTE "${package_docdir}")
     set(package_docdir ${package_prefix}/${package_docdir})
   endif()
-  set(installed_page ${package_prefix}/${CMAKE_INSTALL_MANDIR}/man1/estate_demo.1)
-  if(ESTATE_GZIP)
-    string(APPEND installed_page .gz)
-  endif()
   add_test(NAME package.manual_paths
-           COMMAND ${CMAKE_COMMAND} -DPAGE=${installed_page} -DGZIP=${ESTATE_GZIP}
+           COMMAND ${CMAKE_COMMAND} -DPAGE=${package_prefix}/${CMAKE_INSTALL_MANDIR}/man1/estate_demo.1
                    -DDOCDIR=${package_docdir} -P ${CMAKE_CURRENT_SOURCE_DIR}/manual_paths.cmake)
   set_tests_properties(package.manual_paths PROPERTIES FIXTURES_REQUIRED package)
 endif()

@@ -5,9 +5,9 @@
 # hidden from it: configure, build and install of the static library
 # succeed, the configure step says in one line that the tests are skipped
 # and what to install, the licence option leaves every copy of the licence
-# out, an install of the shared library's component installs nothing, and
-# asking for the tests fails with a message that names GoogleTest and its
-# Debian package.
+# out, an install of the shared library's component installs nothing and
+# says so, and asking for the tests fails with a message that names
+# GoogleTest and its Debian package.
 #
 #   cmake -DSOURCE_DIR=<library> -DWORK=<scratch dir> -DGENERATOR=<generator>
 #         -DOPTIONS=<configure options> -P plain_build.cmake
@@ -48,10 +48,15 @@ function(licence_copies prefix var)
   set(${var} "${copies}" PARENT_SCOPE)
 endfunction()
 
-# The licence is installed with the documents and as each package's
-# copyright file, unless ESTATE_INSTALL_LICENSE=OFF leaves out every copy.
+# The licence is installed with the documents and, where the sources have
+# the packages' folder, as each package's copyright file, unless
+# ESTATE_INSTALL_LICENSE=OFF leaves out every copy.
 licence_copies(${WORK}/licensed licensed)
-if(NOT "share/doc/estate/LICENSE" IN_LIST licensed OR NOT licensed MATCHES "/copyright")
+set(packaged OFF)
+if(IS_DIRECTORY ${SOURCE_DIR}/packaging)
+  set(packaged ON)
+endif()
+if(NOT "share/doc/estate/LICENSE" IN_LIST licensed OR (packaged AND NOT licensed MATCHES "/copyright"))
   message(FATAL_ERROR "the install's licence copies are: ${licensed}")
 endif()
 run(${CMAKE_COMMAND} -DESTATE_INSTALL_LICENSE=OFF ${WORK}/build)
@@ -61,13 +66,18 @@ if(unlicensed)
 endif()
 message(STATUS "licence copies: ${licensed}; with ESTATE_INSTALL_LICENSE=OFF none")
 
-# A static build makes no package of the shared library, and an install of
-# that package's component installs nothing.
+# A static build has no shared library, and an install of its component
+# installs nothing and says so.
 run(${CMAKE_COMMAND} --install ${WORK}/build --prefix ${WORK}/runtime --component Runtime)
 file(GLOB_RECURSE runtime_files LIST_DIRECTORIES false RELATIVE ${WORK}/runtime
      ${WORK}/runtime/*)
 if(runtime_files)
   message(FATAL_ERROR "a static build's install of the component Runtime holds: ${runtime_files}")
+endif()
+set(empty "-- Estate: a static build installs nothing in the component Runtime: its library is in Development\n")
+string(FIND "${out}" "${empty}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the install of the component Runtime did not say \"${empty}\":\n${out}")
 endif()
 
 execute_process(

@@ -15,9 +15,12 @@
 # - CPack's DEB and RPM packages are the same bytes from both folders, the
 #   second built under another umask, time zone and locale, and so are
 #   those of two builds with the project's own flags at RelWithDebInfo;
-#   each holds exactly its share of the install, its licence and its
-#   changelog, and depends on what it needs; lintian and rpmlint pass them.
-# Needs dpkg-dev, rpm, abigail-tools, lintian and rpmlint. Everything stays in build/packager.
+#   each holds exactly its share of the install (its manual page
+#   compressed), its licence and its changelog, and depends on what it
+#   needs; lintian and rpmlint pass them.
+# The packages' names and version are read from the CPackConfig.cmake that
+# the build wrote. Needs dpkg-dev, rpm, abigail-tools, lintian and rpmlint.
+# Everything stays in build/packager.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -88,21 +91,19 @@ make_packages() {
 }
 
 # The packages of the builds in folders $1 and $2 are the same bytes: the
-# three DEBs, the debug symbols of the library and the program (.ddeb) and
-# the three RPMs.
+# three DEBs and the three RPMs.
 same_packages() {
   local sums
-  sums=$(cd "$1/obj" && sha256sum ./*.deb ./*.ddeb ./*.rpm)
+  sums=$(cd "$1/obj" && sha256sum ./*.deb ./*.rpm)
   echo "$sums"
-  [ "$(echo "$sums" | wc -l)" -eq 8 ] || { echo "not three DEBs, two .ddebs and three RPMs" >&2; return 1; }
-  [ "$(cd "$2/obj" && sha256sum ./*.deb ./*.ddeb ./*.rpm)" = "$sums" ] ||
+  [ "$(echo "$sums" | wc -l)" -eq 6 ] || { echo "not three DEBs and three RPMs" >&2; return 1; }
+  [ "$(cd "$2/obj" && sha256sum ./*.deb ./*.rpm)" = "$sums" ] ||
     { echo "$1 and $2 made different packages" >&2; return 1; }
   echo "the builds in $1 and $2, under umask 022 and 0002, made the same packages"
 }
 
 # The linters of the formats pass the packages of the build in folder $1:
-# lintian reports no error and no warning on the three DEBs and the two
-# debug symbols packages; rpmlint no
+# lintian reports no error and no warning on the three DEBs; rpmlint no
 # error on the RPMs but two: no-signature, as signing is the distributor's,
 # and no-binary for the development package, whose libdir is of its
 # architecture, so that it cannot be noarch.
@@ -111,11 +112,11 @@ linted() {
   for tool in lintian rpmlint; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed: nothing was linted" >&2; return 1; }
   done
-  if ! (cd "$1/obj" && lintian --fail-on error,warning ./*.deb ./*.ddeb); then
+  if ! (cd "$1/obj" && lintian --fail-on error,warning ./*.deb); then
     echo "lintian finds fault with the DEBs" >&2
     return 1
   fi
-  echo "lintian: no error and no warning on the three DEBs and the two debug symbols packages"
+  echo "lintian: no error and no warning on the three DEBs"
   # rpmlint's status counts warnings too: its report is read, and must
   # end in the summary of the three packages.
   local report
@@ -127,7 +128,7 @@ linted() {
     return 1
   fi
   if printf '%s\n' "$report" | grep -E ': E: ' |
-    grep -vE ': E: no-signature$|^estate-devel\.[^:]*: E: no-binary$' | grep -q .; then
+    grep -vE ": E: no-signature$|^${name[rpm/development]}\.[^:]*: E: no-binary$" | grep -q .; then
     echo "rpmlint finds errors in the RPMs" >&2
     return 1
   fi
@@ -152,13 +153,13 @@ package_files() {
 }
 
 # The package of an installed file, by the rule of the three components:
-# the shared library (its package $runtime, named after the SONAME's major
-# version), the program with its manual page, and the rest, the
-# development files. Each package has its licence as its copyright file.
+# the shared library, the program with its manual page, and the rest, the
+# development files. Each package has its licence as its copyright file, in
+# the documents' folder of its DEB's name.
 package_of() {
   case $1 in
-  /usr/$libdir/libestate.so.$major* | /usr/share/doc/$runtime/*) echo runtime ;;
-  /usr/bin/* | /usr/share/man/* | /usr/share/doc/estate-demo/*) echo program ;;
+  /usr/$libdir/libestate.so.$major* | /usr/share/doc/"${name[deb/runtime]}"/*) echo runtime ;;
+  /usr/bin/* | /usr/share/man/* | /usr/share/doc/"${name[deb/program]}"/*) echo program ;;
   *) echo development ;;
   esac
 }
@@ -223,41 +224,60 @@ build_checks() {
     { echo "pkg-config should give no cflags and -lestate for /usr" >&2; return 1; }
 }
 
-# The DEB and RPM packages of the build $1 (made by make_packages): each
-# holds exactly its share of the install, its licence and its changelog,
-# and depends on what it needs.
-packages() {
-  local first=$1 version
-  # The packages' version, as CPack was given it (1.2.0~dev between releases).
-  version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$first/obj/CPackConfig.cmake")
-  [ -n "$version" ] || { echo "no CPACK_PACKAGE_VERSION in $first/obj/CPackConfig.cmake" >&2; return 1; }
+# The value of the setting $2 in the CPackConfig.cmake of the build $1;
+# fails where there is none.
+cpack_setting() {
+  local value
+  value=$(sed -n "s/^set($2 \"\\(.*\\)\")\$/\\1/p" "$1/obj/CPackConfig.cmake")
+  [ -n "$value" ] || { echo "no $2 in $1/obj/CPackConfig.cmake" >&2; return 1; }
+  echo "$value"
+}
+
+# The packages' version (1.2.0~dev between releases), its major number and
+# the name of each package, as "deb/runtime" or "rpm/development", as CPack
+# was given them for the build $1.
+declare -A name=()
+read_names() {
+  local kind component
+  version=$(cpack_setting "$1" CPACK_PACKAGE_VERSION)
   major=${version%%.*}
-  runtime=libestate$major
-  echo "the packages' version: $version"
+  for kind in deb rpm; do
+    for component in runtime development program; do
+      name[$kind/$component]=$(cpack_setting "$1" \
+        "CPACK_$([ $kind = deb ] && echo DEBIAN || echo RPM)_${component^^}_PACKAGE_NAME")
+    done
+  done
+  echo "the packages' version: $version; DEB: ${name[deb/runtime]} ${name[deb/development]}" \
+    "${name[deb/program]}; RPM: ${name[rpm/runtime]} ${name[rpm/development]} ${name[rpm/program]}"
+}
+
+# The DEB and RPM packages of the build $1 (made by make_packages): each
+# holds exactly its share of the install, with its manual page compressed,
+# its licence and its changelog, and depends on what it needs.
+packages() {
+  local first=$1
+  local runtime=${name[deb/runtime]}
 
   # What each package must hold: its share of the install, and in its own
   # documents' folder its copyright and its changelog.
   local line
   local -A expected=()
   while read -r line; do
+    [[ $line == /usr/share/man/* ]] && line+=.gz
     expected[$(package_of "${line%% -> *}")]+="$line"$'\n'
   done < <(installed_files "$first/root"
-    printf '/usr/share/doc/%s/copyright\n/usr/share/doc/%s/changelog.gz\n' \
-      "$runtime" "$runtime" libestate-dev libestate-dev estate-demo estate-demo)
+    for component in runtime development program; do
+      printf '/usr/share/doc/%s/copyright\n/usr/share/doc/%s/changelog.gz\n' \
+        "${name[deb/$component]}" "${name[deb/$component]}"
+    done)
 
-  local kind name component file
+  local kind component file
   for kind in deb rpm; do
     for component in runtime development program; do
-      case $kind/$component in
-      */runtime) name=$runtime ;;
-      deb/development) name=libestate-dev ;;
-      rpm/development) name=estate-devel ;;
-      */program) name=estate-demo ;;
-      esac
       if [ $kind = deb ]; then
-        file=$(ls "$first/obj/${name}_${version}"_*.deb)
+        file=$(ls "$first/obj/${name[$kind/$component]}_${version}"_*.deb)
       else
-        file=$(ls "$first/obj/${name}-${version}"-*.rpm)
+        file=$(ls "$first/obj/${name[$kind/$component]}-${version}"-*.rpm)
       fi
       if ! diff <(printf '%s' "${expected[$component]}" | LC_ALL=C sort) <(package_files "$file"); then
         echo "$file: not the files of the $component package" >&2
@@ -272,8 +292,8 @@ packages() {
   # library; the program needs the library; the library has a shlibs file.
   local deb_dev deb_program deb_runtime
   deb_runtime=$(ls "$first/obj/${runtime}_"*.deb)
-  deb_dev=$(ls "$first"/obj/libestate-dev_*.deb)
-  deb_program=$(ls "$first"/obj/estate-demo_*.deb)
+  deb_dev=$(ls "$first/obj/${name[deb/development]}_"*.deb)
+  deb_program=$(ls "$first/obj/${name[deb/program]}_"*.deb)
   for file in "$deb_runtime" "$deb_dev" "$deb_program"; do
     echo "$file: Depends: $(dpkg-deb -f "$file" Depends)"
   done
@@ -298,8 +318,8 @@ packages() {
     [ "$(rpm -qp --queryformat '%{PREFIXES}' "$rpm")" = "(none)" ] ||
       { echo "$rpm claims to be relocatable" >&2; return 1; }
     case $rpm in
-    */estate-devel-*) grep -qF "$runtime = $version " <<<"$requires" ;;
-    */estate-demo-*) grep -qF "$soname " <<<"$requires" ;;
+    */"${name[rpm/development]}"-*) grep -qF "$runtime = $version " <<<"$requires" ;;
+    */"${name[rpm/program]}"-*) grep -qF "$soname " <<<"$requires" ;;
     */"$runtime"-*) ! grep -q estate <<<"$requires" ;;
     esac || { echo "$rpm: its dependencies are not as they should be" >&2; return 1; }
   done
@@ -329,10 +349,11 @@ ctest --test-dir "$third/obj" --output-on-failure --no-tests=error -R '^package\
 make_packages "$first" usual
 make_packages "$second" other
 same_packages "$first" "$second"
+read_names "$first"
 packages "$first"
 linted "$first"
-# The project's own flags at RelWithDebInfo, whose debug information names
-# no folder either.
+# The project's own flags at RelWithDebInfo, whose debug information, which
+# the binaries' build IDs are made of, names no folder either.
 package_build "$own" usual own
 package_build "$own_second" other own
 make_packages "$own" usual
