@@ -186,8 +186,10 @@ build_checks() {
   local first=$1
   ctest --test-dir "$first/obj" --output-on-failure -j4 --no-tests=error
 
-  local commands
-  commands=$(grep '"command"' "$first/obj/compile_commands.json" | grep -E '/(core|errors|domain|app)/[a-z_]+\.cpp')
+  local folders commands
+  folders=$(cmake -P cmake/folders.cmake)
+  [ -n "$folders" ]
+  commands=$(grep '"command"' "$first/obj/compile_commands.json" | grep -E "/(${folders// /|})/[a-z_]+\.cpp")
   [ -n "$commands" ]
   (
     cd "$first"
