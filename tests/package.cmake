@@ -14,9 +14,14 @@ if(estate_type STREQUAL "SHARED_LIBRARY")
   set(shared 1)
 endif()
 set(package_libdir ${package_prefix}/${CMAKE_INSTALL_LIBDIR})
+# Into an empty prefix, so that no file of an earlier install passes for
+# one that this install no longer writes.
+add_test(NAME package.empty_prefix COMMAND ${CMAKE_COMMAND} -E rm -rf ${package_prefix})
 add_test(NAME package.install
          COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${package_prefix})
-set_tests_properties(package.install PROPERTIES FIXTURES_SETUP package)
+set_tests_properties(package.empty_prefix PROPERTIES FIXTURES_SETUP package_prefix)
+set_tests_properties(package.install PROPERTIES FIXTURES_REQUIRED package_prefix
+                                                FIXTURES_SETUP package)
 
 if(ESTATE_BUILD_DEMO)
   add_test(NAME package.program COMMAND demo_test)
