@@ -3,6 +3,8 @@
 
 #include "estate/domain/local_time.h"
 
+#include <algorithm>
+#include <climits>
 #include <ctime>
 
 #include "estate/domain/date.h"
@@ -40,17 +42,22 @@ void ConvertClockReading(std::time_t reading, unsigned* pDay, unsigned* pMonth,
                          unsigned* pSecond) noexcept {
   std::tm parts{};
   if (reading == static_cast<std::time_t>(-1) ||
-      !ToLocalParts(reading, &parts)) {
+      !ToLocalParts(reading, &parts) || parts.tm_year < -1900) {
     *pDay = *pMonth = *pYear = *pHour = *pMinute = *pSecond = 0;
     return;
   }
   *pDay = static_cast<unsigned>(parts.tm_mday);
   *pMonth = static_cast<unsigned>(parts.tm_mon) + 1U;
-  // Unsigned arithmetic: a year count near INT_MAX must not overflow.
+  // A year before 0 is refused above; every later one that a broken-down
+  // time holds fits. Unsigned arithmetic: a year count near INT_MAX must not
+  // overflow.
+  static_assert(static_cast<unsigned long long>(INT_MAX) + 1900U <= UINT_MAX);
   *pYear = static_cast<unsigned>(parts.tm_year) + 1900U;
   *pHour = static_cast<unsigned>(parts.tm_hour);
   *pMinute = static_cast<unsigned>(parts.tm_min);
-  *pSecond = static_cast<unsigned>(parts.tm_sec);
+  // A zone that counts leap seconds reads second 60 at one: a date has no
+  // such second, and keeps the last of the minute.
+  *pSecond = static_cast<unsigned>(std::min(parts.tm_sec, 59));
 }
 
 }  // namespace estate::internal
