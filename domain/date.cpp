@@ -4,41 +4,17 @@
 #include "estate/domain/date.h"
 
 #include <array>
-#include <ctime>
 #include <iomanip>
 
 #include "estate/core/hash_builder.h"
 #include "estate/core/render.h"
-#include "estate/domain/local_time.h"
 
 using estate::internal::DebugHeader;
 using estate::internal::HashBuilder;
 using estate::internal::OpenTextStream;
 using estate::internal::TakeText;
 
-void ReadLocalTime(unsigned* pDay, unsigned* pMonth, unsigned* pYear,
-                   unsigned* pHour, unsigned* pMinute,
-                   unsigned* pSecond) noexcept {
-  estate::internal::ConvertClockReading(std::time(nullptr), pDay, pMonth, pYear,
-                                        pHour, pMinute, pSecond);
-}
-
 namespace {
-
-// Breaks the reading down into local time, as the time-zone setting in force
-// now has it; false when it cannot be converted. Unlike localtime, the
-// reentrant forms need not read the setting, which the program may have
-// changed since the last reading, so it is read first.
-bool ToLocalParts(std::time_t reading, std::tm* pParts) noexcept {
-#ifdef _WIN32
-  // The Windows C runtime: the arguments swapped, an error number returned.
-  _tzset();
-  return localtime_s(pParts, &reading) == 0;
-#else
-  tzset();
-  return localtime_r(&reading, pParts) != nullptr;
-#endif
-}
 
 // The six parts from the largest unit of time to the smallest.
 std::array<unsigned, 6> PartsInTimeOrder(const CDate& date) noexcept {
@@ -47,28 +23,6 @@ std::array<unsigned, 6> PartsInTimeOrder(const CDate& date) noexcept {
 }
 
 }  // namespace
-
-namespace estate::internal {
-
-void ConvertClockReading(std::time_t reading, unsigned* pDay, unsigned* pMonth,
-                         unsigned* pYear, unsigned* pHour, unsigned* pMinute,
-                         unsigned* pSecond) noexcept {
-  std::tm parts{};
-  if (reading == static_cast<std::time_t>(-1) ||
-      !ToLocalParts(reading, &parts)) {
-    *pDay = *pMonth = *pYear = *pHour = *pMinute = *pSecond = 0;
-    return;
-  }
-  *pDay = static_cast<unsigned>(parts.tm_mday);
-  *pMonth = static_cast<unsigned>(parts.tm_mon) + 1U;
-  // Unsigned arithmetic: a year count near INT_MAX must not overflow.
-  *pYear = static_cast<unsigned>(parts.tm_year) + 1900U;
-  *pHour = static_cast<unsigned>(parts.tm_hour);
-  *pMinute = static_cast<unsigned>(parts.tm_min);
-  *pSecond = static_cast<unsigned>(parts.tm_sec);
-}
-
-}  // namespace estate::internal
 
 bool IsLeapYear(unsigned nYear) noexcept {
   return nYear % 4U == 0U && (nYear % 400U == 0U || nYear % 100U != 0U);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <ctime>
 #include <limits>
 #include <string>
@@ -219,6 +220,47 @@ TEST(Date, UnreadableClockGivesTheInvalidZeroDate) {
     const CDate converted = Converted(reading);
     EXPECT_TRUE(converted.Equals(zero)) << converted.GetDebugInfo();
     EXPECT_EQ(converted.ToString(), "") << reading;
+  }
+}
+
+// The clock's edges. A zone that counts leap seconds reads second 60 at one,
+// which a date gives as the minute's last second, a real time. The years a
+// date can hold from a reading run from 0 to the last a broken-down time
+// holds, after which no reading converts: a reading outside gives the zero
+// date. The Windows C runtime reads no zone of leap seconds and converts no
+// reading before 1970; a 32-bit time_t holds none of the years' edges.
+TEST(Date, ClockEdgesGiveRealTimesOrTheZeroDate) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the Windows C runtime reaches none of these edges";
+#endif
+  const CDate zero(0, 0, 0, 0, 0, 0);
+  static const struct {
+    const char* zone;
+    std::int64_t reading;
+    const char* text;
+  } cases[] = {
+      // The leap second 31.12.2016 23:59:60 UTC, and the seconds around it.
+      {"right/UTC", 1483228825, "31.12.2016 - 23:59:59"},
+      {"right/UTC", 1483228826, "31.12.2016 - 23:59:59"},
+      {"right/UTC", 1483228827, "01.01.2017 - 00:00:00"},
+      // The first second of year 0, and the last of year -1.
+      {"UTC0", -62167219200, "01.01.0 - 00:00:00"},
+      {"UTC0", -62167219201, ""},
+      // The last second of the year INT_MAX + 1900, and the one after it.
+      {"UTC0", 67768036191676799, "31.12.2147485547 - 23:59:59"},
+      {"UTC0", 67768036191676800, ""},
+  };
+  for (const auto& c : cases) {
+    const auto reading = static_cast<std::time_t>(c.reading);
+    if (reading != c.reading) {
+      continue;  // beyond this time_t
+    }
+    const ScopedTimeZone zone(c.zone);
+    const CDate converted = Converted(reading);
+    EXPECT_EQ(converted.ToString(), c.text) << c.zone << " " << c.reading;
+    if (*c.text == '\0') {
+      EXPECT_TRUE(converted.Equals(zero)) << converted.GetDebugInfo();
+    }
   }
 }
 

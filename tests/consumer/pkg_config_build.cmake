@@ -26,7 +26,8 @@ string(STRIP "${out}" libdir)
 separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
 separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
 
-# The consumer's own folders stay on the include path, as in its CMake build.
+# The consumer's own folders stay on the include path, as in its CMake build;
+# its shared library's code is compiled into the program.
 get_filename_component(source_dir ${SOURCE} DIRECTORY)
 # The run-time search path is how a program finds a shared library installed
 # outside the loader's path. Windows has none: there a program finds a DLL
@@ -40,7 +41,7 @@ if(WINDOWS)
   get_filename_component(output_dir ${OUTPUT} DIRECTORY)
   file(COPY ${dlls} DESTINATION ${output_dir})
 endif()
-run(${CXX} ${cxx_flags} -DCONSUMER_WITHOUT_PLUGIN -I${source_dir} ${SOURCE} ${flags}
+run(${CXX} ${cxx_flags} -I${source_dir} ${SOURCE} ${source_dir}/plugin.cpp ${flags}
     ${link_flags} ${find_library} -o ${OUTPUT})
 message(STATUS "built with: ${flags}")
 run(${EMULATOR} ${OUTPUT})

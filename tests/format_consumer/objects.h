@@ -3,10 +3,19 @@
 
 // The objects that each formatting consumer writes, and how: the program
 // includes or imports the library, defines PRINT(format, arguments...) to
-// write one line, then includes this. Every program writes the same
+// write one line and FORMATTABLE(T) to tell whether its way of formatting
+// takes T, then includes this. Every program writes the same
 // objects.expected.
 #ifndef ESTATE_TESTS_FORMAT_CONSUMER_OBJECTS_H_
 #define ESTATE_TESTS_FORMAT_CONSUMER_OBJECTS_H_
+
+// Classes whose CBasicClass base is private or ambiguous: a probe for
+// formattability answers false for them, as it does for a class of no
+// object, and compiles.
+struct PrivateRoom : private CRoom {};
+struct RoomAndDate : CRoom, CDate {};
+static_assert(FORMATTABLE(CBasicClass) && FORMATTABLE(CCashOffice));
+static_assert(!FORMATTABLE(PrivateRoom) && !FORMATTABLE(RoomAndDate));
 
 inline void PrintObjects() {
   const CDate date(27, 12, 1978, 0, 0, 0);

@@ -13,6 +13,7 @@
 #include "estate/errors/exception.h"
 
 #define PRINT(...) fmt::print("{}\n", fmt::format(__VA_ARGS__))
+#define FORMATTABLE(T) fmt::is_formattable<T>::value
 #include "objects.h"
 
 int main() {

@@ -9,6 +9,7 @@
 import estate;
 
 #define PRINT(...) std::println(__VA_ARGS__)
+#define FORMATTABLE(T) std::formattable<T, char>
 #include "objects.h"
 
 int main() {

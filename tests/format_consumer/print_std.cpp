@@ -11,6 +11,7 @@
 #include "estate/errors/exception.h"
 
 #define PRINT(...) std::println(__VA_ARGS__)
+#define FORMATTABLE(T) std::formattable<T, char>
 #include "objects.h"
 
 int main() {

@@ -72,19 +72,20 @@ ESTATE_EXPORT std::ostream& operator<<(std::ostream& os,
 // Where the standard library has std::format (C++20 and later), every object
 // formats as it writes itself to a stream.
 #if defined(__cpp_lib_format) && defined(__cpp_concepts)
+#include <concepts>
 #include <format>
 #include <string_view>
-#include <type_traits>
 
 /// Formats an object of the library as its ToString(), by its most derived
 /// class, also through a CBasicClass reference: the empty text for an
 /// invalid object, both lines for a cash office. The format options are
 /// those of a std::string (fill, alignment, width and precision):
 /// std::format("{:*>30}", date) right-aligns the date's text in 30
-/// characters. Headers only.
+/// characters. Headers only. It takes a class whose CBasicClass base is
+/// public and unambiguous: for any other, std::formattable is false.
 /// \relates CBasicClass
 template <typename T>
-requires std::is_base_of_v<CBasicClass, T>
+requires std::derived_from<T, CBasicClass>
 struct std::formatter<T, char> : std::formatter<std::string_view, char> {
   /// Writes object.ToString(), formatted by the format options, to ctx.
   template <typename FormatContext>

@@ -19,9 +19,15 @@ namespace fmt {
 /// Formats an object of the library with fmt::format and fmt::print as its
 /// ToString(), by its most derived class, exactly as std::format does: the
 /// empty text for an invalid object, and the format options of a string
-/// (fill, alignment, width and precision).
+/// (fill, alignment, width and precision). Like std::formatter, it takes
+/// a class whose CBasicClass base is public and unambiguous (as
+/// std::derived_from has it): any other is not formattable.
 template <typename T>
-struct formatter<T, char, std::enable_if_t<std::is_base_of_v<CBasicClass, T>>>
+struct formatter<
+    T, char,
+    std::enable_if_t<
+        std::is_base_of_v<CBasicClass, T> &&
+        std::is_convertible_v<const volatile T*, const volatile CBasicClass*>>>
     : formatter<string_view, char> {
   /// Writes object.ToString(), formatted by the format options, to ctx.
   template <typename FormatContext>

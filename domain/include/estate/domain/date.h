@@ -16,7 +16,11 @@
 
 /// Stores the current local date and time in the six parts: the month counts
 /// from 1 and the year in full. When the clock cannot be read or converted,
-/// all six parts are 0, which is no valid date. It reads the time-zone
+/// or reads a year that the year part cannot hold (before year 0, or beyond
+/// the years the C library converts to), all six parts are 0, which is no
+/// valid date. At a leap second, which a time zone that counts them
+/// (right/UTC) reads as second 60, the second is 59, the minute's last: the
+/// parts are always a real time or all 0. It reads the time-zone
 /// setting (TZ) at each call through the C library's tzset, whose internal
 /// lock ThreadSanitizer cannot see: a program run under it with several
 /// threads reading the clock needs the suppression race:tzset_internal.

@@ -10,8 +10,9 @@ namespace estate::internal {
 
 // Stores the local date and time of the clock reading `reading` in the six
 // parts, the month counted from 1 and the year in full, as the time-zone
-// setting in force now has it; or 0 in all six when the reading is the
-// clock's failure value, (std::time_t)-1, or cannot be converted.
+// setting in force now has it, a leap second (second 60) as second 59; or 0
+// in all six when the reading is the clock's failure value, (std::time_t)-1,
+// cannot be converted, or falls before year 0.
 // ReadLocalTime is this conversion applied to the clock.
 void ConvertClockReading(std::time_t reading, unsigned* pDay, unsigned* pMonth,
                          unsigned* pYear, unsigned* pHour, unsigned* pMinute,
