@@ -3,30 +3,29 @@
 
 #include "estate/core/render.h"
 
-#include <locale>
-#include <new>
+#include <cstdint>
 
 namespace estate::internal {
 
-std::ostringstream OpenTextStream() {
-  std::ostringstream os;
-  os.imbue(std::locale::classic());
-  return os;
-}
-
-std::string TakeText(const std::ostringstream& os) {
-  // The standard libraries differ in what a failed allocation inside a
-  // string stream becomes (a set badbit, or std::ios_base::failure when
-  // badbit is in the exception mask), so the mask stays empty and the
-  // failure is reported here, the same on every library.
-  if (os.bad()) {
-    throw std::bad_alloc();
+void Append(std::string& strText, TwoDigits number) {
+  if (number.nValue < 10U) {
+    strText.push_back('0');
   }
-  return os.str();
+  Append(strText, number.nValue);
 }
 
-std::string DebugHeader(const std::string& strClassName) {
-  return "DEBUG info for '" + strClassName + "'\n";
+void Append(std::string& strText, AddressDigits address) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+  const auto nAddress = reinterpret_cast<std::uintptr_t>(address.p);
+  char digits[2 * sizeof nAddress];
+  const char* pEnd =
+      std::to_chars(digits, digits + sizeof digits, nAddress, 16).ptr;
+  const auto nDigits = static_cast<std::size_t>(pEnd - digits);
+  strText.append(MostSize(address) - nDigits, '0');
+  for (std::size_t i = 0; i < nDigits; ++i) {
+    const char c = digits[i];
+    strText.push_back(c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c);
+  }
 }
 
 }  // namespace estate::internal

@@ -9,11 +9,10 @@
 #include "estate/core/render.h"
 #include "estate/domain/room_set.h"
 
-using estate::internal::DebugHeader;
+using estate::internal::DebugText;
 using estate::internal::HashBuilder;
 using estate::internal::IsInRoomRange;
-using estate::internal::OpenTextStream;
-using estate::internal::TakeText;
+using estate::internal::Text;
 
 CRoom::CRoom(int nNumberOfRoom, int nArea) noexcept
     : m_nNumberOfRoom(nNumberOfRoom), m_nArea(nArea) {}
@@ -32,18 +31,13 @@ std::string CRoom::ToString() const {
   if (!IsValid()) {
     return "";
   }
-  std::ostringstream os = OpenTextStream();
-  os << "Room no. " << m_nNumberOfRoom << " covers an area of " << m_nArea
-     << " square feet.\n";
-  return TakeText(os);
+  return Text("Room no. ", m_nNumberOfRoom, " covers an area of ", m_nArea,
+              " square feet.\n");
 }
 
 std::string CRoom::GetDebugInfo() const {
-  std::ostringstream os = OpenTextStream();
-  os << DebugHeader("CRoom");
-  os << "      m_nArea         = " << m_nArea << '\n'
-     << "      m_nNumberOfRoom = " << m_nNumberOfRoom << '\n';
-  return TakeText(os);
+  return DebugText("CRoom", "      m_nArea         = ", m_nArea, '\n',
+                   "      m_nNumberOfRoom = ", m_nNumberOfRoom, '\n');
 }
 
 std::string CRoom::GetClassName() const { return "CRoom"; }

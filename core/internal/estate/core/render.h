@@ -4,23 +4,77 @@
 #ifndef ESTATE_CORE_RENDER_H_
 #define ESTATE_CORE_RENDER_H_
 
-#include <sstream>
+// The texts' writing: each text a string filled and returned by one call,
+// numbers written by std::to_chars (plain decimal digits and a minus sign,
+// whatever the locale), no formatting state beyond the call.
+#include <charconv>
+#include <cstddef>
+#include <limits>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace estate::internal {
 
-// Returns a fresh, empty text stream with default formatting in the classic
-// locale: plain decimal digits whatever locale the program has made global.
-std::ostringstream OpenTextStream();
+// A number in decimal, led by a zero to at least two digits.
+struct TwoDigits {
+  unsigned nValue;
+};
 
-// Returns the text written into os. Throws std::bad_alloc when a write into
-// os failed, which for a string stream means that an allocation failed:
-// a text is never returned cut short.
-std::string TakeText(const std::ostringstream& os);
+// An address in hexadecimal, upper-case, two digits a byte, no prefix.
+struct AddressDigits {
+  const void* p;
+};
 
-// Returns the first line of every debug dump: "DEBUG info for 'NAME'" and a
-// line end.
-std::string DebugHeader(const std::string& strClassName);
+// The most characters that a part of a text takes.
+inline std::size_t MostSize(std::string_view strPart) noexcept {
+  return strPart.size();
+}
+constexpr std::size_t MostSize(char /*c*/) noexcept { return 1; }
+template <typename Integer,
+          std::enable_if_t<std::is_integral_v<Integer>, int> = 0>
+constexpr std::size_t MostSize(Integer /*nValue*/) noexcept {
+  // digits10 is one less than the most digits; one more for a sign.
+  return std::numeric_limits<Integer>::digits10 + 2;
+}
+constexpr std::size_t MostSize(TwoDigits number) noexcept {
+  return MostSize(number.nValue);
+}
+constexpr std::size_t MostSize(AddressDigits /*address*/) noexcept {
+  return 2 * sizeof(const void*);
+}
+
+inline void Append(std::string& strText, std::string_view strPart) {
+  strText.append(strPart);
+}
+inline void Append(std::string& strText, char c) { strText.push_back(c); }
+// In decimal, with no minimum width.
+template <typename Integer,
+          std::enable_if_t<std::is_integral_v<Integer>, int> = 0>
+void Append(std::string& strText, Integer nValue) {
+  char digits[MostSize(Integer{})];
+  strText.append(digits,
+                 std::to_chars(digits, digits + sizeof digits, nValue).ptr);
+}
+void Append(std::string& strText, TwoDigits number);
+void Append(std::string& strText, AddressDigits address);
+
+// Returns the parts one after another (strings, characters, integers and
+// the forms above), in a string allocated once.
+template <typename... Parts>
+std::string Text(const Parts&... parts) {
+  std::string strText;
+  strText.reserve((MostSize(parts) + ...));
+  (Append(strText, parts), ...);
+  return strText;
+}
+
+// Returns a debug dump's text: its first line, "DEBUG info for 'NAME'" and a
+// line end, then parts.
+template <typename... Parts>
+std::string DebugText(std::string_view strClassName, const Parts&... parts) {
+  return Text("DEBUG info for '", strClassName, "'\n", parts...);
+}
 
 }  // namespace estate::internal
 
