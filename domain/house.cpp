@@ -14,6 +14,7 @@
 #include "estate/core/render.h"
 #include "estate/domain/house_limit.h"
 #include "estate/domain/room_set.h"
+#include "estate/domain/room_text.h"
 #include "estate/errors/exception.h"
 
 using estate::internal::AreValidAndDistinct;
@@ -21,13 +22,17 @@ using estate::internal::ContainsAll;
 using estate::internal::DebugText;
 using estate::internal::Holds;
 using estate::internal::kHouseRoomLimit;
+using estate::internal::MostRoomTextSize;
 using estate::internal::Text;
 
 namespace {
 
-// Appends each room's text after `indent`, followed by an empty line.
+// Appends each room's text after `indent`, followed by an empty line. The
+// rooms are plain CRoom objects, so their texts fit in what is reserved.
 void AppendRooms(std::string& strText, const std::list<CRoom>& rooms,
                  std::string_view indent) {
+  strText.reserve(strText.size() +
+                  rooms.size() * (indent.size() + MostRoomTextSize() + 1));
   for (const CRoom& room : rooms) {
     strText.append(indent).append(room.ToString()).push_back('\n');
   }

@@ -8,11 +8,31 @@
 #include "estate/core/hash_builder.h"
 #include "estate/core/render.h"
 #include "estate/domain/room_set.h"
+#include "estate/domain/room_text.h"
 
 using estate::internal::DebugText;
 using estate::internal::HashBuilder;
 using estate::internal::IsInRoomRange;
+using estate::internal::MostTextSize;
 using estate::internal::Text;
+
+namespace {
+
+// Returns render(parts...) for the parts of the text of a valid room
+// numbered nNumber with the area nArea: the text and the most characters
+// it takes come from this one list.
+template <typename Render>
+auto WithTextParts(const Render& render, int nNumber, int nArea) {
+  return render("Room no. ", nNumber, " covers an area of ", nArea,
+                " square feet.\n");
+}
+
+}  // namespace
+
+std::size_t estate::internal::MostRoomTextSize() noexcept {
+  return WithTextParts(
+      [](const auto&... parts) { return MostTextSize(parts...); }, 0, 0);
+}
 
 CRoom::CRoom(int nNumberOfRoom, int nArea) noexcept
     : m_nNumberOfRoom(nNumberOfRoom), m_nArea(nArea) {}
@@ -31,8 +51,8 @@ std::string CRoom::ToString() const {
   if (!IsValid()) {
     return "";
   }
-  return Text("Room no. ", m_nNumberOfRoom, " covers an area of ", m_nArea,
-              " square feet.\n");
+  return WithTextParts([](const auto&... parts) { return Text(parts...); },
+                       m_nNumberOfRoom, m_nArea);
 }
 
 std::string CRoom::GetDebugInfo() const {

@@ -15,12 +15,6 @@ using estate::internal::DebugText;
 
 namespace {
 
-// Returns the error object that pError's source is, or null when the source
-// is none or an object of another class: the chain of sources ends there.
-const CException* NextInChain(const CException* pError) noexcept {
-  return dynamic_cast<const CException*>(pError->GetSource());
-}
-
 // The text of an error object's line, before and after its message.
 constexpr std::string_view kLineStart = "Exception ";
 constexpr std::string_view kLineEnd = " thrown.\n";
@@ -34,6 +28,16 @@ const CException* AsPlainError(const CBasicClass* pObject) noexcept {
   // The type test above makes the downcast exact.
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast)
   return static_cast<const CException*>(pObject);
+}
+
+// Returns the error object that pError's source is, or null when the source
+// is none or an object of another class: the chain of sources ends there.
+// A plain error object, the common source, is told by its type alone,
+// without the search of a cast.
+const CException* NextInChain(const CException* pError) noexcept {
+  const CBasicClass* pSource = pError->GetSource();
+  const CException* pPlain = AsPlainError(pSource);
+  return pPlain != nullptr ? pPlain : dynamic_cast<const CException*>(pSource);
 }
 
 // Appends an error object's line: its message between kLineStart and

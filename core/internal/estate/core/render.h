@@ -59,12 +59,18 @@ void Append(std::string& strText, Integer nValue) {
 void Append(std::string& strText, TwoDigits number);
 void Append(std::string& strText, AddressDigits address);
 
+// The most characters that the text of parts takes.
+template <typename... Parts>
+constexpr std::size_t MostTextSize(const Parts&... parts) noexcept {
+  return (MostSize(parts) + ...);
+}
+
 // Returns the parts one after another (strings, characters, integers and
 // the forms above), in a string allocated once.
 template <typename... Parts>
 std::string Text(const Parts&... parts) {
   std::string strText;
-  strText.reserve((MostSize(parts) + ...));
+  strText.reserve(MostTextSize(parts...));
   (Append(strText, parts), ...);
   return strText;
 }
