@@ -17,14 +17,17 @@ void Append(std::string& strText, TwoDigits number) {
 void Append(std::string& strText, AddressDigits address) {
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
   const auto nAddress = reinterpret_cast<std::uintptr_t>(address.p);
-  char digits[2 * sizeof nAddress];
+  std::array<char, 2 * sizeof nAddress> digits{};
   const char* pEnd =
-      std::to_chars(digits, digits + sizeof digits, nAddress, 16).ptr;
-  const auto nDigits = static_cast<std::size_t>(pEnd - digits);
+      std::to_chars(digits.data(), std::next(digits.data(), digits.size()),
+                    nAddress, 16)
+          .ptr;
+  const auto nDigits = static_cast<std::size_t>(pEnd - digits.data());
   strText.append(MostSize(address) - nDigits, '0');
-  for (std::size_t i = 0; i < nDigits; ++i) {
-    const char c = digits[i];
-    strText.push_back(c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c);
+  for (const char* pDigit = digits.data(); pDigit != pEnd;
+       pDigit = std::next(pDigit)) {
+    strText.push_back(*pDigit >= 'a' ? static_cast<char>(*pDigit - 'a' + 'A')
+                                     : *pDigit);
   }
 }
 

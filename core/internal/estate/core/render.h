@@ -7,8 +7,10 @@
 // The texts' writing: each text a string filled and returned by one call,
 // numbers written by std::to_chars (plain decimal digits and a minus sign,
 // whatever the locale), no formatting state beyond the call.
+#include <array>
 #include <charconv>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -30,6 +32,10 @@ struct AddressDigits {
 inline std::size_t MostSize(std::string_view strPart) noexcept {
   return strPart.size();
 }
+template <std::size_t N>
+constexpr std::size_t MostSize(const char (&/*text*/)[N]) noexcept {
+  return N - 1;
+}
 constexpr std::size_t MostSize(char /*c*/) noexcept { return 1; }
 template <typename Integer,
           std::enable_if_t<std::is_integral_v<Integer>, int> = 0>
@@ -47,14 +53,20 @@ constexpr std::size_t MostSize(AddressDigits /*address*/) noexcept {
 inline void Append(std::string& strText, std::string_view strPart) {
   strText.append(strPart);
 }
+// A string literal, its terminating null left out.
+template <std::size_t N>
+void Append(std::string& strText, const char (&text)[N]) {
+  strText.append(std::begin(text), std::prev(std::end(text)));
+}
 inline void Append(std::string& strText, char c) { strText.push_back(c); }
 // In decimal, with no minimum width.
 template <typename Integer,
           std::enable_if_t<std::is_integral_v<Integer>, int> = 0>
 void Append(std::string& strText, Integer nValue) {
-  char digits[MostSize(Integer{})];
-  strText.append(digits,
-                 std::to_chars(digits, digits + sizeof digits, nValue).ptr);
+  std::array<char, MostSize(Integer{})> digits{};
+  const std::to_chars_result result = std::to_chars(
+      digits.data(), std::next(digits.data(), digits.size()), nValue);
+  strText.append(digits.data(), result.ptr);
 }
 void Append(std::string& strText, TwoDigits number);
 void Append(std::string& strText, AddressDigits address);
