@@ -56,7 +56,7 @@ inline void Append(std::string& strText, std::string_view strPart) {
 // A string literal, its terminating null left out.
 template <std::size_t N>
 void Append(std::string& strText, const char (&text)[N]) {
-  strText.append(std::begin(text), std::prev(std::end(text)));
+  strText.append(std::data(text), N - 1);
 }
 inline void Append(std::string& strText, char c) { strText.push_back(c); }
 // In decimal, with no minimum width.
@@ -66,7 +66,8 @@ void Append(std::string& strText, Integer nValue) {
   std::array<char, MostSize(Integer{})> digits{};
   const std::to_chars_result result = std::to_chars(
       digits.data(), std::next(digits.data(), digits.size()), nValue);
-  strText.append(digits.data(), result.ptr);
+  strText.append(digits.data(),
+                 static_cast<std::size_t>(result.ptr - digits.data()));
 }
 void Append(std::string& strText, TwoDigits number);
 void Append(std::string& strText, AddressDigits address);
