@@ -396,10 +396,15 @@ TEST_F(Allocation, HouseChecksAllocateNothing) {
 // one allocation for the text of a room, a date or an error object, and one
 // for each text that it is made of besides (a cash office's room line, a
 // house's date and rooms). A house reserves for its rooms after its first
-// line.
+// line. The widest numbers fill the room that a dump reserves for them.
 TEST_F(Allocation, TextsReserveTheirRoomOnce) {
   constexpr int kRooms = 50;
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  constexpr unsigned kMost = std::numeric_limits<unsigned>::max();
   const CRoom room(100, 100);
+  const CRoom widestRoom(kLeast, kLeast);
+  const CCashOffice widestOffice(kLeast, kLeast, kLeast);
+  const CDate widestDate(kMost, kMost, kMost, kMost, kMost, kMost);
   const CCashOffice office(100, 100, 100);
   const CDate date(27, 12, 1978, 10, 20, 30);
   const CException error("CHouse::Insert: out of memory", &room);
@@ -415,6 +420,12 @@ TEST_F(Allocation, TextsReserveTheirRoomOnce) {
       {"cash office GetDebugInfo", [&] { return office.GetDebugInfo(); }, 3},
       {"date ToString", [&] { return date.ToString(); }, 1},
       {"date GetDebugInfo", [&] { return date.GetDebugInfo(); }, 1},
+      {"widest room GetDebugInfo", [&] { return widestRoom.GetDebugInfo(); },
+       1},
+      {"widest cash office GetDebugInfo",
+       [&] { return widestOffice.GetDebugInfo(); }, 3},
+      {"widest date GetDebugInfo", [&] { return widestDate.GetDebugInfo(); },
+       1},
       {"error GetDebugInfo", [&] { return error.GetDebugInfo(); }, 1},
       {"house ToString", [&] { return house.ToString(); }, kRooms + 3},
       {"house GetDebugInfo", [&] { return house.GetDebugInfo(); }, kRooms + 3},
