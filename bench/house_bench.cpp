@@ -10,7 +10,10 @@
 // same memory placements; at the end the program prints each check's median
 // time as a ratio to its baseline's. The text of a chain of error objects is
 // measured for 1,000 to 100,000 links, with its growth fitted: rendered once
-// from memory, as an error is, and rendered again and again.
+// from memory, as an error is, and rendered again and again. The texts of
+// houses, of dates and of chains run beside their yardstick (see
+// text_reference.h), which each benchmark of it first holds to the
+// library's bytes, and their time is printed as a ratio to its time too.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,12 +23,14 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "estate/domain/date.h"
 #include "estate/domain/house.h"
 #include "estate/domain/room.h"
 #include "estate/errors/exception.h"
+#include "text_reference.h"
 
 namespace {
 
@@ -178,6 +183,105 @@ void BM_GetDebugInfo(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+// The yardstick's room texts, behind a pointer whose target the compiler
+// cannot know: each room's text takes a virtual call, as in the library.
+const reference::RoomText& RoomTextUnknown() {
+  static const reference::RoomText kRoomText;
+  const reference::RoomText* pRoomText = &kRoomText;
+  benchmark::DoNotOptimize(pRoomText);
+  return *pRoomText;
+}
+
+// Runs the yardstick `text` of `object`, after holding it to the library's
+// text `expected`: a yardstick that writes other bytes is no measure.
+template <typename Object, typename Reference>
+void MeasureReference(benchmark::State& state, const Object& object,
+                      const std::string& expected, Reference text) {
+  if (text(object) != expected) {
+    state.SkipWithError("the yardstick writes other bytes than the library");
+    return;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(text(object));
+  }
+}
+
+void BM_ToStringReference(benchmark::State& state) {
+  const CHouse house = HouseOf(state.range(0));
+  const reference::RoomText& roomText = RoomTextUnknown();
+  MeasureReference(state, house, house.ToString(), [&](const CHouse& h) {
+    return reference::HouseText(h, roomText);
+  });
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_GetDebugInfoReference(benchmark::State& state) {
+  const CHouse house = HouseOf(state.range(0));
+  const reference::RoomText& roomText = RoomTextUnknown();
+  MeasureReference(state, house, house.GetDebugInfo(), [&](const CHouse& h) {
+    return reference::HouseDebugText(h, roomText);
+  });
+  state.SetComplexityN(state.range(0));
+}
+
+// 1,000 valid dates, their parts of one and two digits, and years of two to
+// six digits.
+std::vector<CDate> Dates() {
+  std::vector<CDate> dates;
+  std::mt19937 random(1);
+  for (int i = 0; i < 1000; ++i) {
+    const auto part = [&](unsigned nLeast, unsigned nMost) {
+      return std::uniform_int_distribution<unsigned>(nLeast, nMost)(random);
+    };
+    dates.emplace_back(part(1, 28), part(1, 12), part(10, 999999), part(0, 23),
+                       part(0, 59), part(0, 59));
+  }
+  return dates;
+}
+
+// The texts of the 1,000 dates, one at a time, by `text`.
+template <typename Render>
+void RenderDates(benchmark::State& state, Render text) {
+  const std::vector<CDate> dates = Dates();
+  for (auto _ : state) {
+    for (const CDate& date : dates) {
+      benchmark::DoNotOptimize(text(date));
+    }
+  }
+}
+
+// The same by the yardstick `text`, after holding it to the library's
+// texts `expected` of each date.
+template <typename Reference, typename Library>
+void RenderDatesReference(benchmark::State& state, Reference text,
+                          Library expected) {
+  for (const CDate& date : Dates()) {
+    if (text(date) != expected(date)) {
+      state.SkipWithError("the yardstick writes other bytes than the library");
+      return;
+    }
+  }
+  RenderDates(state, text);
+}
+
+void BM_DateToString(benchmark::State& state) {
+  RenderDates(state, [](const CDate& date) { return date.ToString(); });
+}
+
+void BM_DateToStringReference(benchmark::State& state) {
+  RenderDatesReference(state, reference::DateText,
+                       [](const CDate& date) { return date.ToString(); });
+}
+
+void BM_DateGetDebugInfo(benchmark::State& state) {
+  RenderDates(state, [](const CDate& date) { return date.GetDebugInfo(); });
+}
+
+void BM_DateGetDebugInfoReference(benchmark::State& state) {
+  RenderDatesReference(state, reference::DateDebugText,
+                       [](const CDate& date) { return date.GetDebugInfo(); });
+}
+
 void BM_Copy(benchmark::State& state) {
   const CHouse source = HouseOf(state.range(0));
   for (auto _ : state) {
@@ -257,6 +361,22 @@ void BM_ChainToStringRepeated(benchmark::State& state) {
   CountLinks(state);
 }
 
+// The yardstick of BM_ChainToStringRepeated.
+void BM_ChainToStringReference(benchmark::State& state) {
+  const Chain chain(static_cast<std::size_t>(state.range(0)));
+  const reference::RoomText& roomText = RoomTextUnknown();
+  const CException& head = chain.Head();
+  std::string text;
+  if (reference::ChainText(head, roomText) != head.ToString()) {
+    state.SkipWithError("the yardstick writes other bytes than the library");
+  }
+  for (auto _ : state) {
+    text = reference::ChainText(head, roomText);
+    benchmark::DoNotOptimize(text.data());
+  }
+  CountLinks(state);
+}
+
 constexpr long kFewest = 100;
 constexpr long kMost = 10000;
 
@@ -301,13 +421,25 @@ BENCHMARK(BM_Equals)->Apply(AtThreeSizes);
 BENCHMARK(BM_Insert)->Apply(AcrossHouseSizes);
 BENCHMARK(BM_ToString)->Apply(AcrossHouseSizes);
 BENCHMARK(BM_GetDebugInfo)->Apply(AcrossHouseSizes);
+BENCHMARK(BM_ToStringReference)->Apply(AcrossHouseSizes);
+BENCHMARK(BM_GetDebugInfoReference)->Apply(AcrossHouseSizes);
+BENCHMARK(BM_DateToString)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DateToStringReference)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DateGetDebugInfo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DateGetDebugInfoReference)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Copy)->Apply(AcrossHouseSizes);
 BENCHMARK(BM_ChainToString)->Apply(AcrossChainLengthsCold);
 BENCHMARK(BM_ChainToStringRepeated)->Apply(AcrossChainLengths);
+BENCHMARK(BM_ChainToStringReference)->Apply(AcrossChainLengths);
+
+// Pairs of benchmarks: what is measured, and what it is measured against.
+using Pairs = std::vector<std::pair<std::string, std::string>>;
 
 // The console's report, and after it each check's time as a ratio to its
-// baseline's, for the same arguments: the medians when the run has
-// repetitions, otherwise the times of the single runs.
+// baseline's and each text's to its yardstick's, for the same arguments:
+// the medians when the run has repetitions, otherwise the times of the
+// single runs. The times are the process's CPU times, so that on a busy
+// machine the time that other processes take is left out.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   RatioReporter() : ConsoleReporter(OO_Tabular) {}
@@ -319,36 +451,58 @@ class RatioReporter : public benchmark::ConsoleReporter {
           run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       const bool bSingle =
           run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      m_bFailed = m_bFailed || run.error_occurred;
       if (!run.error_occurred && (bMedian || bSingle)) {
         m_times[run.run_name.function_name][run.run_name.args] =
-            run.GetAdjustedRealTime();
+            run.GetAdjustedCPUTime();
       }
     }
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    static const char* const kPairs[][2] = {
-        {"BM_IsValid", "BM_Walk"},
-        {"BM_FindMissing", "BM_Walk"},
-        {"BM_Equals", "BM_WalkBoth"},
-        {"BM_WalkBothReading", "BM_WalkBoth"}};
-    std::printf("\nRatio of each check to its baseline:\n");
-    for (const auto& pair : kPairs) {
-      for (const auto& [args, dTime] : m_times[pair[0]]) {
-        const auto& baselines = m_times[pair[1]];
+    PrintRatios("Ratio of each check to its baseline:",
+                {{"BM_IsValid", "BM_Walk"},
+                 {"BM_FindMissing", "BM_Walk"},
+                 {"BM_Equals", "BM_WalkBoth"},
+                 {"BM_WalkBothReading", "BM_WalkBoth"}});
+    PrintRatios("Ratio of each text to its yardstick:",
+                {{"BM_ToString", "BM_ToStringReference"},
+                 {"BM_GetDebugInfo", "BM_GetDebugInfoReference"},
+                 {"BM_DateToString", "BM_DateToStringReference"},
+                 {"BM_DateGetDebugInfo", "BM_DateGetDebugInfoReference"},
+                 {"BM_ChainToStringRepeated", "BM_ChainToStringReference"}});
+  }
+
+  // Whether a benchmark failed, a yardstick that writes other bytes among
+  // them.
+  [[nodiscard]] bool Failed() const { return m_bFailed; }
+
+ private:
+  void PrintRatios(const char* title, const Pairs& pairs) {
+    int nFirst = 0;
+    int nSecond = 0;
+    for (const auto& [first, second] : pairs) {
+      nFirst = std::max(nFirst, static_cast<int>(first.size()));
+      nSecond = std::max(nSecond, static_cast<int>(second.size()));
+    }
+    std::printf("\n%s\n", title);
+    for (const auto& [first, second] : pairs) {
+      const auto& baselines = m_times[second];
+      for (const auto& [args, dTime] : m_times[first]) {
         const auto itBaseline = baselines.find(args);
         if (itBaseline != baselines.end() && itBaseline->second > 0) {
-          std::printf("%-15s / %-11s %-24s %6.3f\n", pair[0], pair[1],
-                      args.c_str(), dTime / itBaseline->second);
+          std::printf("%-*s / %-*s %-24s %6.3f\n", nFirst, first.c_str(),
+                      nSecond, second.c_str(), args.c_str(),
+                      dTime / itBaseline->second);
         }
       }
     }
   }
 
- private:
   // Times by benchmark and arguments.
   std::map<std::string, std::map<std::string, double>> m_times;
+  bool m_bFailed = false;
 };
 
 }  // namespace
@@ -361,5 +515,5 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return 0;
+  return reporter.Failed() ? 1 : 0;
 }

@@ -3,30 +3,32 @@
 
 #include "estate/core/render.h"
 
-#include <locale>
-#include <new>
+#include <cstdint>
 
 namespace estate::internal {
 
-std::ostringstream OpenTextStream() {
-  std::ostringstream os;
-  os.imbue(std::locale::classic());
-  return os;
-}
-
-std::string TakeText(const std::ostringstream& os) {
-  // The standard libraries differ in what a failed allocation inside a
-  // string stream becomes (a set badbit, or std::ios_base::failure when
-  // badbit is in the exception mask), so the mask stays empty and the
-  // failure is reported here, the same on every library.
-  if (os.bad()) {
-    throw std::bad_alloc();
+void Append(std::string& strText, TwoDigits number) {
+  if (number.nValue < 10U) {
+    strText.push_back('0');
   }
-  return os.str();
+  Append(strText, number.nValue);
 }
 
-std::string DebugHeader(const std::string& strClassName) {
-  return "DEBUG info for '" + strClassName + "'\n";
+void Append(std::string& strText, AddressDigits address) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+  const auto nAddress = reinterpret_cast<std::uintptr_t>(address.p);
+  std::array<char, 2 * sizeof nAddress> digits{};
+  const char* pEnd =
+      std::to_chars(digits.data(), std::next(digits.data(), digits.size()),
+                    nAddress, 16)
+          .ptr;
+  const auto nDigits = static_cast<std::size_t>(pEnd - digits.data());
+  strText.append(MostSize(address) - nDigits, '0');
+  for (const char* pDigit = digits.data(); pDigit != pEnd;
+       pDigit = std::next(pDigit)) {
+    strText.push_back(*pDigit >= 'a' ? static_cast<char>(*pDigit - 'a' + 'A')
+                                     : *pDigit);
+  }
 }
 
 }  // namespace estate::internal

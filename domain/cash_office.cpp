@@ -8,10 +8,9 @@
 #include "estate/core/hash_builder.h"
 #include "estate/core/render.h"
 
-using estate::internal::DebugHeader;
+using estate::internal::DebugText;
 using estate::internal::HashBuilder;
-using estate::internal::OpenTextStream;
-using estate::internal::TakeText;
+using estate::internal::Text;
 
 CCashOffice::CCashOffice(int nNumberOfRoom, int nArea,
                          int nNumberOfCounter) noexcept
@@ -21,16 +20,13 @@ std::string CCashOffice::ToString() const {
   if (!IsValid()) {
     return "";
   }
-  std::ostringstream os = OpenTextStream();
-  os << CRoom::ToString() << " Counter no. " << m_nNumberOfCounter << ".\n";
-  return TakeText(os);
+  return Text(CRoom::ToString(), " Counter no. ", m_nNumberOfCounter, ".\n");
 }
 
 std::string CCashOffice::GetDebugInfo() const {
-  std::ostringstream os = OpenTextStream();
-  os << CRoom::GetDebugInfo() << DebugHeader("CCashOffice")
-     << "      m_nNumberOfCounter = " << m_nNumberOfCounter << '\n';
-  return TakeText(os);
+  return Text(CRoom::GetDebugInfo(),
+              DebugText("CCashOffice", "      m_nNumberOfCounter = ",
+                        m_nNumberOfCounter, '\n'));
 }
 
 std::string CCashOffice::GetClassName() const { return "CCashOffice"; }

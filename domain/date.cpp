@@ -4,15 +4,14 @@
 #include "estate/domain/date.h"
 
 #include <array>
-#include <iomanip>
 
 #include "estate/core/hash_builder.h"
 #include "estate/core/render.h"
 
-using estate::internal::DebugHeader;
+using estate::internal::DebugText;
 using estate::internal::HashBuilder;
-using estate::internal::OpenTextStream;
-using estate::internal::TakeText;
+using estate::internal::Text;
+using estate::internal::TwoDigits;
 
 namespace {
 
@@ -61,23 +60,17 @@ std::string CDate::ToString() const {
   if (!IsValid()) {
     return "";
   }
-  std::ostringstream os = OpenTextStream();
-  os << std::setfill('0') << std::setw(2) << m_nDay << '.' << std::setw(2)
-     << m_nMonth << '.' << m_nYear << " - " << std::setw(2) << m_nHour << ':'
-     << std::setw(2) << m_nMinute << ':' << std::setw(2) << m_nSecond;
-  return TakeText(os);
+  return Text(TwoDigits{m_nDay}, '.', TwoDigits{m_nMonth}, '.', m_nYear, " - ",
+              TwoDigits{m_nHour}, ':', TwoDigits{m_nMinute}, ':',
+              TwoDigits{m_nSecond});
 }
 
 std::string CDate::GetDebugInfo() const {
-  std::ostringstream os = OpenTextStream();
-  os << DebugHeader("CDate");
-  os << "      m_nDay    = " << m_nDay << '\n'
-     << "      m_nMonth  = " << m_nMonth << '\n'
-     << "      m_nYear   = " << m_nYear << '\n'
-     << "      m_nHour   = " << m_nHour << '\n'
-     << "      m_nMinute = " << m_nMinute << '\n'
-     << "      m_nSecond = " << m_nSecond << '\n';
-  return TakeText(os);
+  return DebugText(
+      "CDate", "      m_nDay    = ", m_nDay, "\n      m_nMonth  = ", m_nMonth,
+      "\n      m_nYear   = ", m_nYear, "\n      m_nHour   = ", m_nHour,
+      "\n      m_nMinute = ", m_nMinute, "\n      m_nSecond = ", m_nSecond,
+      '\n');
 }
 
 std::string CDate::GetClassName() const { return "CDate"; }

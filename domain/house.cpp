@@ -8,28 +8,33 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
-#include <ostream>
+#include <string>
+#include <string_view>
 
 #include "estate/core/render.h"
 #include "estate/domain/house_limit.h"
 #include "estate/domain/room_set.h"
+#include "estate/domain/room_text.h"
 #include "estate/errors/exception.h"
 
 using estate::internal::AreValidAndDistinct;
 using estate::internal::ContainsAll;
-using estate::internal::DebugHeader;
+using estate::internal::DebugText;
 using estate::internal::Holds;
 using estate::internal::kHouseRoomLimit;
-using estate::internal::OpenTextStream;
-using estate::internal::TakeText;
+using estate::internal::MostRoomTextSize;
+using estate::internal::Text;
 
 namespace {
 
-// Writes each room's text after `indent`, followed by an empty line.
-void WriteRooms(std::ostream& os, const std::list<CRoom>& rooms,
-                const char* indent) {
+// Appends each room's text after `indent`, followed by an empty line. The
+// rooms are plain CRoom objects, so their texts fit in what is reserved.
+void AppendRooms(std::string& strText, const std::list<CRoom>& rooms,
+                 std::string_view indent) {
+  strText.reserve(strText.size() +
+                  rooms.size() * (indent.size() + MostRoomTextSize() + 1));
   for (const CRoom& room : rooms) {
-    os << indent << room.ToString() << '\n';
+    strText.append(indent).append(room.ToString()).push_back('\n');
   }
 }
 
@@ -102,21 +107,19 @@ std::string CHouse::ToString() const {
   if (!IsValid()) {
     return "";
   }
-  std::ostringstream os = OpenTextStream();
-  os << "The house was founded on " << m_dtDateOfFoundation.ToString()
-     << " and consists of " << m_vecSet.size() << " rooms: \n";
-  WriteRooms(os, m_vecSet, "   ");
-  return TakeText(os);
+  std::string strText =
+      Text("The house was founded on ", m_dtDateOfFoundation.ToString(),
+           " and consists of ", m_vecSet.size(), " rooms: \n");
+  AppendRooms(strText, m_vecSet, "   ");
+  return strText;
 }
 
 std::string CHouse::GetDebugInfo() const {
-  std::ostringstream os = OpenTextStream();
-  os << DebugHeader("CHouse");
-  os << "  m_dtDateOfFoundation=" << m_dtDateOfFoundation.ToString() << '\n'
-     << "   m_nCount=" << m_vecSet.size() << '\n'
-     << "  m_vecSet=\n";
-  WriteRooms(os, m_vecSet, "        ");
-  return TakeText(os);
+  std::string strText = DebugText(
+      "CHouse", "  m_dtDateOfFoundation=", m_dtDateOfFoundation.ToString(),
+      "\n   m_nCount=", m_vecSet.size(), "\n  m_vecSet=\n");
+  AppendRooms(strText, m_vecSet, "        ");
+  return strText;
 }
 
 std::string CHouse::GetClassName() const { return "CHouse"; }

@@ -8,12 +8,31 @@
 #include "estate/core/hash_builder.h"
 #include "estate/core/render.h"
 #include "estate/domain/room_set.h"
+#include "estate/domain/room_text.h"
 
-using estate::internal::DebugHeader;
+using estate::internal::DebugText;
 using estate::internal::HashBuilder;
 using estate::internal::IsInRoomRange;
-using estate::internal::OpenTextStream;
-using estate::internal::TakeText;
+using estate::internal::MostTextSize;
+using estate::internal::Text;
+
+namespace {
+
+// Returns render(parts...) for the parts of the text of a valid room
+// numbered nNumber with the area nArea: the text and the most characters
+// it takes come from this one list.
+template <typename Render>
+auto WithTextParts(const Render& render, int nNumber, int nArea) {
+  return render("Room no. ", nNumber, " covers an area of ", nArea,
+                " square feet.\n");
+}
+
+}  // namespace
+
+std::size_t estate::internal::MostRoomTextSize() noexcept {
+  return WithTextParts(
+      [](const auto&... parts) { return MostTextSize(parts...); }, 0, 0);
+}
 
 CRoom::CRoom(int nNumberOfRoom, int nArea) noexcept
     : m_nNumberOfRoom(nNumberOfRoom), m_nArea(nArea) {}
@@ -32,18 +51,13 @@ std::string CRoom::ToString() const {
   if (!IsValid()) {
     return "";
   }
-  std::ostringstream os = OpenTextStream();
-  os << "Room no. " << m_nNumberOfRoom << " covers an area of " << m_nArea
-     << " square feet.\n";
-  return TakeText(os);
+  return WithTextParts([](const auto&... parts) { return Text(parts...); },
+                       m_nNumberOfRoom, m_nArea);
 }
 
 std::string CRoom::GetDebugInfo() const {
-  std::ostringstream os = OpenTextStream();
-  os << DebugHeader("CRoom");
-  os << "      m_nArea         = " << m_nArea << '\n'
-     << "      m_nNumberOfRoom = " << m_nNumberOfRoom << '\n';
-  return TakeText(os);
+  return DebugText("CRoom", "      m_nArea         = ", m_nArea, '\n',
+                   "      m_nNumberOfRoom = ", m_nNumberOfRoom, '\n');
 }
 
 std::string CRoom::GetClassName() const { return "CRoom"; }

@@ -3,8 +3,6 @@
 
 #include "estate/errors/exception.h"
 
-#include <cstdint>
-#include <iomanip>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -12,17 +10,10 @@
 
 #include "estate/core/render.h"
 
-using estate::internal::DebugHeader;
-using estate::internal::OpenTextStream;
-using estate::internal::TakeText;
+using estate::internal::AddressDigits;
+using estate::internal::DebugText;
 
 namespace {
-
-// Returns the error object that pError's source is, or null when the source
-// is none or an object of another class: the chain of sources ends there.
-const CException* NextInChain(const CException* pError) noexcept {
-  return dynamic_cast<const CException*>(pError->GetSource());
-}
 
 // The text of an error object's line, before and after its message.
 constexpr std::string_view kLineStart = "Exception ";
@@ -37,6 +28,39 @@ const CException* AsPlainError(const CBasicClass* pObject) noexcept {
   // The type test above makes the downcast exact.
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast)
   return static_cast<const CException*>(pObject);
+}
+
+// Returns the error object that pError's source is, or null when the source
+// is none or an object of another class: the chain of sources ends there.
+// A plain error object, the common source, is told by its type alone,
+// without the search of a cast.
+const CException* NextInChain(const CException* pError) noexcept {
+  const CBasicClass* pSource = pError->GetSource();
+  const CException* pPlain = AsPlainError(pSource);
+  return pPlain != nullptr ? pPlain : dynamic_cast<const CException*>(pSource);
+}
+
+// Appends an error object's line: its message between kLineStart and
+// kLineEnd.
+void AppendLine(std::string& strText, const CException& error) {
+  strText.append(kLineStart).append(error.GetError()).append(kLineEnd);
+}
+
+// Appends the text of a source that is not a plain error object, by its own
+// ToString; nothing for no source.
+void AppendOtherSource(std::string& strText, const CBasicClass* pSource) {
+  if (pSource != nullptr) {
+    strText += pSource->ToString();
+  }
+}
+
+// Returns whether a plain error object reached as a source is valid, and so
+// renders. Once an earlier link has passed CException's own test, no link
+// after it can lead back into the chain, so a link is valid iff it has a
+// source (bChainJudged); until then it is tested whole.
+bool IsValidLink(const CException& link, bool bChainJudged) {
+  return bChainJudged ? link.GetSource() != nullptr
+                      : link.CException::IsValid();
 }
 
 }  // namespace
@@ -77,42 +101,30 @@ std::string CException::ToString() const {
   // it is invalid. So the chain is rendered here link by link, in one walk
   // with no recursion, each line appended to the text as the walk reaches
   // it, until a source of another class (a derived error class included)
-  // appends the rest itself, by its own ToString. Once one link of the
-  // chain has passed CException's own test, no link after it can lead back
-  // into the chain, and a later link is valid iff it has a source. A
-  // receiver of a derived class may judge itself otherwise, so then the
-  // first plain link is tested whole. The lines hold no number, so no
-  // stream's formatting is needed; the text grows as a string grows.
+  // appends the rest itself, by its own ToString. A receiver of a derived
+  // class may judge itself otherwise than CException does, so then the
+  // first plain link is tested whole.
   std::string strText;
   bool bChainJudged = AsPlainError(this) != nullptr;
-  for (const CException* pError = this; pError != nullptr;) {
-    strText.append(kLineStart).append(pError->m_strError).append(kLineEnd);
-    const CBasicClass* pSource = pError->m_pSource;
-    pError = AsPlainError(pSource);
-    if (pError == nullptr) {
-      if (pSource != nullptr) {
-        strText += pSource->ToString();
-      }
-    } else if (bChainJudged ? pError->m_pSource == nullptr
-                            : !pError->CException::IsValid()) {
-      pError = nullptr;
+  const CException* pLink = this;
+  while (pLink != nullptr) {
+    AppendLine(strText, *pLink);
+    const CException* pNext = AsPlainError(pLink->m_pSource);
+    if (pNext == nullptr) {
+      AppendOtherSource(strText, pLink->m_pSource);
+    } else if (!IsValidLink(*pNext, bChainJudged)) {
+      pNext = nullptr;
     }
     bChainJudged = true;
+    pLink = pNext;
   }
   return strText;
 }
 
 std::string CException::GetDebugInfo() const {
-  // The address is shown, never followed: two hex digits a byte, no prefix.
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
-  const auto nAddress = reinterpret_cast<std::uintptr_t>(m_pSource);
-  std::ostringstream os = OpenTextStream();
-  os << DebugHeader("CException");
-  os << "   m_strError=" << m_strError << '\n'
-     << "   m_pSource=" << std::uppercase << std::hex << std::setfill('0')
-     << std::setw(static_cast<int>(2 * sizeof(const void*))) << nAddress
-     << '\n';
-  return TakeText(os);
+  // The address is shown, never followed.
+  return DebugText("CException", "   m_strError=", m_strError,
+                   "\n   m_pSource=", AddressDigits{m_pSource}, '\n');
 }
 
 std::string CException::GetClassName() const { return "CException"; }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "estate/domain/cash_office.h"
 #include "estate/domain/date.h"
 #include "estate/domain/house.h"
 #include "estate/domain/room.h"
@@ -388,6 +389,59 @@ TEST_F(Allocation, HouseChecksAllocateNothing) {
       EXPECT_EQ(AllocationsDuring(c.check, result), 0) << c.label;
       EXPECT_EQ(result, c.expected) << c.label;
     }
+  }
+}
+
+// Each text is written into a string whose room is reserved once, up front:
+// one allocation for the text of a room, a date or an error object, and one
+// for each text that it is made of besides (a cash office's room line, a
+// house's date and rooms). A house reserves for its rooms after its first
+// line. The widest numbers fill the room that a dump reserves for them.
+TEST_F(Allocation, TextsReserveTheirRoomOnce) {
+  constexpr int kRooms = 50;
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  constexpr unsigned kMost = std::numeric_limits<unsigned>::max();
+  const CRoom room(100, 100);
+  const CRoom widestRoom(kLeast, kLeast);
+  const CCashOffice widestOffice(kLeast, kLeast, kLeast);
+  const CDate widestDate(kMost, kMost, kMost, kMost, kMost, kMost);
+  const CCashOffice office(100, 100, 100);
+  const CDate date(27, 12, 1978, 10, 20, 30);
+  const CException error("CHouse::Insert: out of memory", &room);
+  const CHouse house = HouseWith(kRooms);
+  const struct {
+    const char* label;
+    std::function<std::string()> text;
+    long nAllocations;
+  } texts[] = {
+      {"room ToString", [&] { return room.ToString(); }, 1},
+      {"room GetDebugInfo", [&] { return room.GetDebugInfo(); }, 1},
+      {"cash office ToString", [&] { return office.ToString(); }, 2},
+      {"cash office GetDebugInfo", [&] { return office.GetDebugInfo(); }, 3},
+      {"date ToString", [&] { return date.ToString(); }, 1},
+      {"date GetDebugInfo", [&] { return date.GetDebugInfo(); }, 1},
+      {"widest room GetDebugInfo", [&] { return widestRoom.GetDebugInfo(); },
+       1},
+      {"widest cash office GetDebugInfo",
+       [&] { return widestOffice.GetDebugInfo(); }, 3},
+      {"widest date GetDebugInfo", [&] { return widestDate.GetDebugInfo(); },
+       1},
+      {"error GetDebugInfo", [&] { return error.GetDebugInfo(); }, 1},
+      {"house ToString", [&] { return house.ToString(); }, kRooms + 3},
+      {"house GetDebugInfo", [&] { return house.GetDebugInfo(); }, kRooms + 3},
+  };
+  for (const auto& t : texts) {
+    std::string text;
+    bool bWritten = false;
+    EXPECT_EQ(AllocationsDuring(
+                  [&] {
+                    text = t.text();
+                    return true;
+                  },
+                  bWritten),
+              t.nAllocations)
+        << t.label;
+    EXPECT_FALSE(text.empty()) << t.label;
   }
 }
 

@@ -84,10 +84,11 @@ string(REGEX REPLACE "\\[abi:[A-Za-z0-9_]+\\]" "" demangled "${demangled}")
 string(REPLACE ";" "\\;" demangled "${demangled}")
 string(REPLACE "\n" ";" names "${demangled}")
 
-# The standard library's own code is told by the mangled name, whose first
-# component is exact (St, or an abbreviation of a std type, or __gnu_cxx),
-# where a demangled template begins with its return type. Every other name
-# is judged demangled: it must be a name of the API.
+# The standard library's own code, and a static library's internals, are
+# told by the mangled name, whose first component is exact (St, or an
+# abbreviation of a std type, __gnu_cxx, or estate), where a demangled
+# template begins with its return type. Every other name is judged
+# demangled: it must be a name of the API.
 set(offending "")
 set(found "")
 set(count 0)
@@ -132,7 +133,7 @@ foreach(i RANGE ${last})
       list(APPEND found "a member of ${owner}")
     endif()
     math(EXPR count "${count} + 1")
-  elseif(NOT SHARED AND entity MATCHES "^estate::")
+  elseif(NOT SHARED AND rest MATCHES "^6estate")
     # the library's internals, in a static library
   else()
     list(APPEND offending "${name}")

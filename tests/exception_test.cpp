@@ -309,6 +309,24 @@ TEST(Exception, LoopBehindADerivedLinkRendersAsNothing) {
   EXPECT_EQ(tagged.ToString(), "[tagged]\nException tagged thrown.\n");
 }
 
+// An error class of its own that judges and renders as CException does.
+class CDerivedException : public CException {
+ public:
+  using CException::CException;
+};
+
+// A loop that passes through an error object of a derived class is a loop
+// all the same, entered at either kind of link.
+TEST(Exception, LoopThroughADerivedLinkIsInvalid) {
+  CException plain("plain", nullptr);
+  const CDerivedException derived("derived", &plain);
+  plain.Copy(CException("plain", &derived));
+  EXPECT_FALSE(plain.IsValid());
+  EXPECT_EQ(plain.ToString(), "");
+  EXPECT_FALSE(derived.IsValid());
+  EXPECT_EQ(derived.ToString(), "");
+}
+
 TEST(Exception, CanBeCaughtAsTheBase) {
   const CRoom source(10, 20);
   try {
