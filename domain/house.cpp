@@ -58,6 +58,8 @@ bool estate::internal::InsertRoom(std::list<CRoom>& rooms, const CRoom& room,
   if (!room.IsValid()) {
     return false;
   }
+  // The house's rule tests "more than the limit", so a house that holds
+  // exactly limit rooms still takes one more.
   if (rooms.size() > limit) {
     throw CException("CHouse::Insert: out of memory", &house);
   }

@@ -36,17 +36,13 @@ export using ::operator>=;
 export namespace estate {
 using estate::Version;
 using estate::VersionString;
-/// ESTATE_VERSION_MAJOR, which a module does not carry as a macro.
+// A module carries no macros, so each version macro of estate/version.h
+// has a constant of the same value here.
 inline constexpr int kVersionMajor = ESTATE_VERSION_MAJOR;
-/// ESTATE_VERSION_MINOR.
 inline constexpr int kVersionMinor = ESTATE_VERSION_MINOR;
-/// ESTATE_VERSION_PATCH.
 inline constexpr int kVersionPatch = ESTATE_VERSION_PATCH;
-/// ESTATE_VERSION, major * 10000 + minor * 100 + patch.
 inline constexpr int kVersion = ESTATE_VERSION;
-/// ESTATE_VERSION_PRERELEASE: "" in a release.
 inline constexpr const char kVersionPrerelease[] = ESTATE_VERSION_PRERELEASE;
-/// ESTATE_VERSION_STRING, with the pre-release.
 inline constexpr const char kVersionString[] = ESTATE_VERSION_STRING;
 }  // namespace estate
 

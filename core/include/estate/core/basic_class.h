@@ -22,8 +22,10 @@
 /// built with RTTI. The library's objects hold standard library types, so
 /// the library and its users are built against the same standard library
 /// with the same ABI settings (no -D_GLIBCXX_DEBUG on one side alone).
-/// Threads: the const operations may run on one object from any number of
-/// threads at once; one that changes it (Assign, assignment) needs it alone.
+/// Threads: any number of threads may call the const operations of one
+/// object at once. An operation that changes an object (Assign, a typed
+/// Copy, a house's Insert, assignment) needs that object alone: no other
+/// thread may use it meanwhile. A class comment adds only its own rules.
 class ESTATE_EXPORT CBasicClass {
  public:
   virtual ~CBasicClass();

@@ -16,8 +16,6 @@
 /// virtual, so that Assign and IsEqual reach a derived class's versions.
 /// Two cash offices compare with == and hash through std::hash<CCashOffice>
 /// by number, area and counter. Intentionally copyable.
-/// Threads: any number of threads may use one cash office's const
-/// operations at once; Assign, Copy and assignment need it alone.
 /// \par Related functions
 /// - \ref operator<<(std::ostream&, const CBasicClass&) "operator<<" of
 ///   CBasicClass writes a cash office's text to a stream;

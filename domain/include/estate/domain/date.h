@@ -40,9 +40,9 @@ ESTATE_EXPORT void ReadLocalTime(unsigned* pDay, unsigned* pMonth,
 /// so they serve as keys of std::set and std::map; std::hash<CDate> makes
 /// them keys of the unordered containers, and operator<< of CBasicClass
 /// writes a date's text to a stream. Intentionally copyable.
-/// Threads: any number of threads may use one date's const operations at
-/// once, and any thread may read the clock; Assign, Copy and assignment need
-/// the date alone.
+/// Threads: any thread may read the clock at any time. A change to the
+/// time-zone setting while another thread reads the clock is the caller's
+/// race, as it is for the C library.
 /// \par Related functions
 /// - \ref operator<<(std::ostream&, const CBasicClass&) "operator<<" of
 ///   CBasicClass writes a date's text to a stream;

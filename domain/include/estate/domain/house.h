@@ -24,9 +24,6 @@
 /// other, whatever else it holds. For that reason a house has no == (which
 /// must be symmetric): use Equals. The checks (IsValid, Equals, IsEqual,
 /// Find) allocate nothing and never throw.
-/// Threads: any number of threads may use one house's const operations
-/// (Find, Equals, ToString, ...) at once; Insert, Assign, Copy and
-/// assignment need the house alone.
 /// \par Related functions
 /// - \ref operator<<(std::ostream&, const CBasicClass&) "operator<<" of
 ///   CBasicClass writes a house's text to a stream.

@@ -18,8 +18,6 @@
 /// unordered containers; they have no order, so no keys of std::set or
 /// std::map. operator<< of CBasicClass writes a room's text to a stream.
 /// Intentionally copyable: a copy of a derived room is a plain room.
-/// Threads: any number of threads may use one room's const operations at
-/// once; Assign, Copy and assignment need the room alone.
 /// \par Related functions
 /// - \ref operator<<(std::ostream&, const CBasicClass&) "operator<<" of
 ///   CBasicClass writes a room's text to a stream;

@@ -12,7 +12,9 @@
 
 namespace estate::internal {
 
-// Insert throws once a house holds more rooms than this.
+// Insert throws once a house holds more rooms than this. The number is
+// INT_MAX / 6 of a 32-bit int, written out so that the limit stays the same
+// whatever the width of int.
 inline constexpr std::size_t kHouseRoomLimit = 357913941;
 
 // CHouse::Insert, with the limit given: no real house reaches

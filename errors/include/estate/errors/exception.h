@@ -15,9 +15,8 @@
 /// empty string. It is a CBasicClass and no
 /// std::exception: catch it as CException or CBasicClass, since
 /// catch (const std::exception&) misses it.
-/// Threads: any number of threads may use one error object's const
-/// operations at once; Assign, Copy and assignment need it alone, and as it
-/// reads its source, a change to the source counts as a change to it.
+/// Threads: an error object reads its source, so a change to the source
+/// counts as a change to the error object.
 /// \par Related functions
 /// - \ref operator<<(std::ostream&, const CBasicClass&) "operator<<" of
 ///   CBasicClass writes an error object's text to a stream.
