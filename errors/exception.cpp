@@ -3,6 +3,7 @@
 
 #include "estate/errors/exception.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -20,9 +21,18 @@ constexpr std::string_view kLineStart = "Exception ";
 constexpr std::string_view kLineEnd = " thrown.\n";
 
 // Returns pObject as an error object when it is one of exactly this class,
-// whose ToString is CException's own; otherwise null.
+// whose ToString is CException's own; otherwise null. Two shared libraries
+// that each link the static library hold a copy of it each, with a type
+// information of its own, which libc++ compares by address: an error object
+// of the other copy is told by the name of its type, as libstdc++ tells
+// every type, so that a chain through both copies is judged as one.
 const CException* AsPlainError(const CBasicClass* pObject) noexcept {
-  if (pObject == nullptr || typeid(*pObject) != typeid(CException)) {
+  if (pObject == nullptr) {
+    return nullptr;
+  }
+  const std::type_info& type = typeid(*pObject);
+  if (type != typeid(CException) &&
+      std::strcmp(type.name(), typeid(CException).name()) != 0) {
     return nullptr;
   }
   // The type test above makes the downcast exact.

@@ -27,3 +27,9 @@ std::unique_ptr<CException> PluginError(const CBasicClass* pSource) {
 }
 
 std::string PluginText(const CBasicClass& object) { return object.ToString(); }
+
+bool PluginTakesLeapDay(unsigned nYear) {
+  return CDate(29, 2, nYear, 0, 0, 0).IsValid();
+}
+
+std::string PluginClockDate() { return CDate().ToString(); }

@@ -38,4 +38,10 @@ CONSUMER_PLUGIN_API std::unique_ptr<CException> PluginError(
 // The text of an object, rendered by the shared library's code.
 CONSUMER_PLUGIN_API std::string PluginText(const CBasicClass& object);
 
+// Whether 29.02.nYear is a valid date, as the shared library judges it.
+CONSUMER_PLUGIN_API bool PluginTakesLeapDay(unsigned nYear);
+
+// The text of a date that the shared library reads from the clock.
+CONSUMER_PLUGIN_API std::string PluginClockDate();
+
 #endif  // CONSUMER_PLUGIN_H_

@@ -11,7 +11,12 @@
 // rest of the library staying hidden: a program and the shared libraries
 // that each link the static library then hold one type information of each
 // class between them, which libc++ compares by address, so an object made
-// in one passes the type tests of another.
+// in one passes the type tests of another. Where the compiler can, the
+// static library's own sources (ESTATE_EXPORT_TYPES_ONLY) leave the API
+// without a visibility of its own, and the build gives its classes' type
+// information default visibility and every function hidden visibility, so
+// that the library's calls to its own functions bind inside the shared
+// library that links it.
 #if defined(_WIN32) || defined(__CYGWIN__)
 #if defined(ESTATE_STATIC)
 #define ESTATE_EXPORT
@@ -20,6 +25,8 @@
 #else
 #define ESTATE_EXPORT __declspec(dllimport)
 #endif
+#elif defined(ESTATE_EXPORT_TYPES_ONLY)
+#define ESTATE_EXPORT
 #else
 #define ESTATE_EXPORT __attribute__((visibility("default")))
 #endif
