@@ -106,8 +106,18 @@ endforeach()
 configure_file([==[@PROJECT_BINARY_DIR@/estate.pc.in]==] [==[@PROJECT_BINARY_DIR@/estate.pc]==] @ONLY)
 ]] estate_pc_code @ONLY)
 install(CODE "${estate_pc_code}" COMPONENT Development)
+# CMake skips a file whose time stamp lies within a second of the installed
+# one's, as this estate.pc's and that of another kind installed just before
+# may: CMAKE_INSTALL_ALWAYS, set in the environment for this file alone,
+# has it copied whatever the time stamps say.
+install(CODE [[
+set(estate_install_always "$ENV{CMAKE_INSTALL_ALWAYS}")
+set(ENV{CMAKE_INSTALL_ALWAYS} 1)
+]] COMPONENT Development)
 install(FILES ${PROJECT_BINARY_DIR}/estate.pc
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT Development)
+install(CODE [[set(ENV{CMAKE_INSTALL_ALWAYS} "${estate_install_always}")]]
         COMPONENT Development)
 
 # What a user reads first: the README, the changelog and the licence, which

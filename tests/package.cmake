@@ -176,6 +176,18 @@ if(NOT CMAKE_CROSSCOMPILING)
                                     "skipped: meson is not installed")
 endif()
 
+# The other kind of the library installed over this build's into one
+# prefix, and this one over that, each estate.pc then the second kind's.
+add_test(
+  NAME package.second_kind
+  COMMAND
+    ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBUILD=${PROJECT_BINARY_DIR}
+    -DSHARED=${shared} -DLIBDIR=${CMAKE_INSTALL_LIBDIR}
+    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/package/second_kind -DGENERATOR=${CMAKE_GENERATOR}
+    "-DOPTIONS=${consumer_options}" -DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE}
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/second_kind.cmake)
+set_tests_properties(package.second_kind PROPERTIES RESOURCE_LOCK package_install)
+
 # A packager's layout: the library and headers in absolute directories of
 # their own, outside the prefix. estate.pc must point at them.
 set(absolute_dirs ${CMAKE_CURRENT_BINARY_DIR}/package/absolute)
