@@ -246,6 +246,17 @@ foreach(via add_subdirectory FetchContent)
   endforeach()
 endforeach()
 
+# A parent whose compile options turn RTTI or exceptions off, in the
+# options of g++ and clang.
+if(NOT MSVC)
+  add_test(
+    NAME subproject.compile_options
+    COMMAND
+      ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DPARENT=${CMAKE_CURRENT_SOURCE_DIR}/parent
+      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/subproject/compile_options -DGENERATOR=${CMAKE_GENERATOR}
+      "-DOPTIONS=${consumer_options}" -P ${CMAKE_CURRENT_SOURCE_DIR}/parent/check_options.cmake)
+endif()
+
 # The examples, built as a user's project against the installed package;
 # each one's whole output is checked.
 if(ESTATE_BUILD_EXAMPLES)
