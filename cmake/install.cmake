@@ -108,8 +108,10 @@ configure_file([==[@PROJECT_BINARY_DIR@/estate.pc.in]==] [==[@PROJECT_BINARY_DIR
 install(CODE "${estate_pc_code}" COMPONENT Development)
 # CMake skips a file whose time stamp lies within a second of the installed
 # one's, as this estate.pc's and that of another kind installed just before
-# may: CMAKE_INSTALL_ALWAYS, set in the environment for this file alone,
-# has it copied whatever the time stamps say.
+# may. CMAKE_INSTALL_ALWAYS, set in the environment for this file alone,
+# has it copied whatever the time stamps say: file(INSTALL) reads it, though
+# CMake's documents do not name it, and the test package.second_kind fails
+# where it is not read.
 install(CODE [[
 set(estate_install_always "$ENV{CMAKE_INSTALL_ALWAYS}")
 set(ENV{CMAKE_INSTALL_ALWAYS} 1)

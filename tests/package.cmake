@@ -143,9 +143,9 @@ if(NOT CMAKE_CROSSCOMPILING)
 endif()
 
 # The consumers of estate.pc, through pkg-config and Meson, against an
-# install into a prefix whose path holds a blank and a #. It installs from
-# this build as package.install does, which writes the same estate.pc in
-# this build's folder: the two take turns.
+# install into a prefix whose path holds a blank and a #. An install of
+# this build writes its estate.pc in this build's folder first, so the tests
+# that install this build take turns (package_install).
 set(spaced "${CMAKE_CURRENT_BINARY_DIR}/package/with space #1")
 set(spaced_prefix ${spaced}/prefix)
 set(spaced_libdir ${spaced_prefix}/${CMAKE_INSTALL_LIBDIR})
