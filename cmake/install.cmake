@@ -77,27 +77,49 @@ install(FILES ${PROJECT_BINARY_DIR}/EstateConfig.cmake
 # estate.pc names the prefix that the package is installed into, as it is
 # when the install runs (cmake --install --prefix included), so that
 # pkg-config sees the system's own directories, /usr/include say, for what
-# they are and leaves them out of the flags. A directory given as an
-# absolute path stays as given.
-foreach(dir LIBDIR INCLUDEDIR)
-  if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
-    set(ESTATE_PC_${dir} "${CMAKE_INSTALL_${dir}}")
-  else()
-    set(ESTATE_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
-  endif()
-endforeach()
+# they are and leaves them out of the flags. The install writes the paths,
+# a directory given as an absolute path as given and any other below
+# ${prefix}; the configure step writes the rest.
 set(ESTATE_PC_CFLAGS "")
 if(estate_type STREQUAL "STATIC_LIBRARY")
   set(ESTATE_PC_CFLAGS " -DESTATE_STATIC")
 endif()
-set(ESTATE_PC_PREFIX "@ESTATE_PC_PREFIX@")
+foreach(path PREFIX LIBDIR INCLUDEDIR)
+  set(ESTATE_PC_${path} "@ESTATE_PC_${path}@")
+endforeach()
 configure_file(cmake/estate.pc.in ${PROJECT_BINARY_DIR}/estate.pc.in @ONLY)
-install(
-  CODE "set(ESTATE_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
-configure_file(\"${PROJECT_BINARY_DIR}/estate.pc.in\" \"${PROJECT_BINARY_DIR}/estate.pc\" @ONLY)"
-  COMPONENT Development)
+# pkg-config splits the flags at blanks and reads a # as the start of a
+# comment: each path has a backslash before each blank, quote, backslash
+# and #.
+string(CONFIGURE [[
+set(ESTATE_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+set(ESTATE_PC_LIBDIR [==[@CMAKE_INSTALL_LIBDIR@]==])
+set(ESTATE_PC_INCLUDEDIR [==[@CMAKE_INSTALL_INCLUDEDIR@]==])
+foreach(path PREFIX LIBDIR INCLUDEDIR)
+  string(REGEX REPLACE "([ \t\"'#\\])" "\\\\\\1" escaped "${ESTATE_PC_${path}}")
+  if(path STREQUAL "PREFIX" OR IS_ABSOLUTE "${ESTATE_PC_${path}}")
+    set(ESTATE_PC_${path} "${escaped}")
+  else()
+    set(ESTATE_PC_${path} "\${prefix}/${escaped}")
+  endif()
+endforeach()
+configure_file([==[@PROJECT_BINARY_DIR@/estate.pc.in]==] [==[@PROJECT_BINARY_DIR@/estate.pc]==] @ONLY)
+]] estate_pc_code @ONLY)
+install(CODE "${estate_pc_code}" COMPONENT Development)
+# CMake skips a file whose time stamp lies within a second of the installed
+# one's, as this estate.pc's and that of another kind installed just before
+# may. CMAKE_INSTALL_ALWAYS, set in the environment for this file alone,
+# has it copied whatever the time stamps say: file(INSTALL) reads it, though
+# CMake's documents do not name it, and the test package.second_kind fails
+# where it is not read.
+install(CODE [[
+set(estate_install_always "$ENV{CMAKE_INSTALL_ALWAYS}")
+set(ENV{CMAKE_INSTALL_ALWAYS} 1)
+]] COMPONENT Development)
 install(FILES ${PROJECT_BINARY_DIR}/estate.pc
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT Development)
+install(CODE [[set(ENV{CMAKE_INSTALL_ALWAYS} "${estate_install_always}")]]
         COMPONENT Development)
 
 # What a user reads first: the README, the changelog and the licence, which

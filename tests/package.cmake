@@ -126,19 +126,67 @@ set_tests_properties(package.symbols PROPERTIES FIXTURES_REQUIRED package)
 
 # A consumer that builds with Meson, once through pkg-config and once through
 # the CMake package. It runs on the build machine, so not on a cross build.
+set(meson_test
+    ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/meson_consumer
+    -DCXX=${CMAKE_CXX_COMPILER} "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}"
+    "-DLINK_FLAGS=${CMAKE_EXE_LINKER_FLAGS}")
 if(NOT CMAKE_CROSSCOMPILING)
   add_test(
     NAME package.meson
     COMMAND
-      ${CMAKE_COMMAND} -DPREFIX=${package_prefix} -DLIBDIR=${package_libdir}
-      -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/meson_consumer
-      -DBUILD=${CMAKE_CURRENT_BINARY_DIR}/package/meson -DCXX=${CMAKE_CXX_COMPILER}
-      "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINK_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
+      ${meson_test} -DPREFIX=${package_prefix} -DLIBDIR=${package_libdir}
+      -DBUILD=${CMAKE_CURRENT_BINARY_DIR}/package/meson
       -P ${CMAKE_CURRENT_SOURCE_DIR}/meson_consumer/meson_build.cmake)
   set_tests_properties(
     package.meson PROPERTIES FIXTURES_REQUIRED package SKIP_REGULAR_EXPRESSION
                              "skipped: meson is not installed")
 endif()
+
+# The consumers of estate.pc, through pkg-config and Meson, against an
+# install into a prefix whose path holds a blank and a #. An install of
+# this build writes its estate.pc in this build's folder first, so the tests
+# that install this build take turns (package_install).
+set(spaced "${CMAKE_CURRENT_BINARY_DIR}/package/with space #1")
+set(spaced_prefix ${spaced}/prefix)
+set(spaced_libdir ${spaced_prefix}/${CMAKE_INSTALL_LIBDIR})
+add_test(NAME package.spaced.empty_prefix COMMAND ${CMAKE_COMMAND} -E rm -rf ${spaced})
+add_test(NAME package.spaced.install
+         COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${spaced_prefix})
+set_tests_properties(package.spaced.empty_prefix PROPERTIES FIXTURES_SETUP spaced_prefix)
+set_tests_properties(package.spaced.install PROPERTIES FIXTURES_REQUIRED spaced_prefix
+                                                       FIXTURES_SETUP spaced_package)
+set_tests_properties(package.install package.spaced.install PROPERTIES RESOURCE_LOCK
+                                                                       package_install)
+add_test(
+  NAME package.spaced.pkg_config
+  COMMAND
+    ${pkg_config_test} -DPC_DIR=${spaced_libdir}/pkgconfig
+    -DOUTPUT=${spaced}/pkg_config_consumer${CMAKE_EXECUTABLE_SUFFIX}
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/pkg_config_build.cmake)
+set_tests_properties(package.spaced.pkg_config PROPERTIES FIXTURES_REQUIRED spaced_package)
+if(NOT CMAKE_CROSSCOMPILING)
+  add_test(
+    NAME package.spaced.meson
+    COMMAND
+      ${meson_test} -DPREFIX=${spaced_prefix} -DLIBDIR=${spaced_libdir}
+      -DBUILD=${spaced}/meson
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/meson_consumer/meson_build.cmake)
+  set_tests_properties(
+    package.spaced.meson PROPERTIES FIXTURES_REQUIRED spaced_package SKIP_REGULAR_EXPRESSION
+                                    "skipped: meson is not installed")
+endif()
+
+# The other kind of the library installed over this build's into one
+# prefix, and this one over that, each estate.pc then the second kind's.
+add_test(
+  NAME package.second_kind
+  COMMAND
+    ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBUILD=${PROJECT_BINARY_DIR}
+    -DSHARED=${shared} -DLIBDIR=${CMAKE_INSTALL_LIBDIR}
+    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/package/second_kind -DGENERATOR=${CMAKE_GENERATOR}
+    "-DOPTIONS=${consumer_options}" -DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE}
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/second_kind.cmake)
+set_tests_properties(package.second_kind PROPERTIES RESOURCE_LOCK package_install)
 
 # A packager's layout: the library and headers in absolute directories of
 # their own, outside the prefix. estate.pc must point at them.
@@ -197,6 +245,17 @@ foreach(via add_subdirectory FetchContent)
         -P ${CMAKE_CURRENT_SOURCE_DIR}/parent/check_parent.cmake)
   endforeach()
 endforeach()
+
+# A parent whose compile options turn RTTI or exceptions off, in the
+# options of g++ and clang.
+if(NOT MSVC)
+  add_test(
+    NAME subproject.compile_options
+    COMMAND
+      ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DPARENT=${CMAKE_CURRENT_SOURCE_DIR}/parent
+      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/subproject/compile_options -DGENERATOR=${CMAKE_GENERATOR}
+      "-DOPTIONS=${consumer_options}" -P ${CMAKE_CURRENT_SOURCE_DIR}/parent/check_options.cmake)
+endif()
 
 # The examples, built as a user's project against the installed package;
 # each one's whole output is checked.

@@ -21,8 +21,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/../run.cmake)
 
 run(${PKG_CONFIG} --cflags --libs estate)
 separate_arguments(flags UNIX_COMMAND "${out}")
+# A variable's path comes with the escapes of estate.pc, a blank's among
+# them.
 run(${PKG_CONFIG} --variable=libdir estate)
-string(STRIP "${out}" libdir)
+separate_arguments(libdir UNIX_COMMAND "${out}")
 separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
 separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
 
@@ -36,7 +38,7 @@ set(find_library -Wl,-rpath,${libdir})
 if(WINDOWS)
   set(find_library "")
   run(${PKG_CONFIG} --variable=prefix estate)
-  string(STRIP "${out}" prefix)
+  separate_arguments(prefix UNIX_COMMAND "${out}")
   file(GLOB dlls ${prefix}/bin/*.dll)
   get_filename_component(output_dir ${OUTPUT} DIRECTORY)
   file(COPY ${dlls} DESTINATION ${output_dir})
