@@ -103,7 +103,6 @@ install(FILES ${PROJECT_BINARY_DIR}/estate.pc
 # What a user reads first: the README, the changelog and the licence, which
 # a distribution that ships licences its own way leaves out; the examples
 # the README names; the API reference when it has been built.
-option(ESTATE_INSTALL_LICENSE "Install LICENSE with the documents" ON)
 set(estate_documents ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 if(ESTATE_INSTALL_LICENSE)
   list(APPEND estate_documents ${PROJECT_SOURCE_DIR}/LICENSE)

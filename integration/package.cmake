@@ -49,17 +49,6 @@ if(ESTATE_BUILD_DEMO)
   set_tests_properties(package.manual_paths PROPERTIES FIXTURES_REQUIRED package)
 endif()
 
-# What a consumer's build is given: this build's compiler and flags, and on a
-# cross build its toolchain. It finds the package by CMAKE_PREFIX_PATH alone,
-# as the README tells a user, also through a cross toolchain.
-set(consumer_options
-    -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
-    "-DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
-    "-DCMAKE_SHARED_LINKER_FLAGS=${CMAKE_SHARED_LINKER_FLAGS}")
-if(CMAKE_TOOLCHAIN_FILE)
-  list(APPEND consumer_options -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE})
-endif()
-
 # Adds the test package.<name>: the project in <source> configured by
 # <generator> in package/<name>, with the consumer's options, the options
 # given and the installed package on CMAKE_PREFIX_PATH, built, and its tests
@@ -69,11 +58,11 @@ function(estate_add_consumer_test name source generator)
   add_test(
     NAME package.${name}
     COMMAND
-      ${CMAKE_CTEST_COMMAND} --build-and-test ${source} ${CMAKE_CURRENT_BINARY_DIR}/package/${name}
-      --build-generator ${generator} --build-options ${consumer_options}
-      -DCMAKE_PREFIX_PATH=${package_prefix} ${arg_OPTIONS} --test-command ${CMAKE_CTEST_COMMAND}
-      --output-on-failure ${arg_CTEST})
-  set_tests_properties(package.${name} PROPERTIES FIXTURES_REQUIRED package)
+      ${CMAKE_COMMAND} -DSOURCE=${source} -DBUILD=${CMAKE_CURRENT_BINARY_DIR}/package/${name}
+      -DGENERATOR=${generator}
+      "-DOPTIONS=${consumer_options};-DCMAKE_PREFIX_PATH=${package_prefix};${arg_OPTIONS}"
+      "-DCTEST=${arg_CTEST}" -P ${CMAKE_CURRENT_SOURCE_DIR}/build_and_test.cmake)
+  set_tests_properties(package.${name} PROPERTIES FIXTURES_REQUIRED package RUN_SERIAL ON)
 endfunction()
 
 estate_add_consumer_test(consumer ${CMAKE_CURRENT_SOURCE_DIR}/consumer ${CMAKE_GENERATOR})
@@ -86,8 +75,7 @@ if(ESTATE_HAS_MODULE AND NOT CMAKE_GENERATOR STREQUAL "Unix Makefiles")
 endif()
 
 set(pkg_config_test
-    ${CMAKE_COMMAND} -DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE} -DCXX=${CMAKE_CXX_COMPILER}
-    "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINK_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
+    ${CMAKE_COMMAND} -DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE} ${consumer_options}
     -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/consumer/main.cpp -DEMULATOR=${emulator}
     -DWINDOWS=${WIN32})
 add_test(
@@ -96,7 +84,7 @@ add_test(
     ${pkg_config_test} -DPC_DIR=${package_libdir}/pkgconfig
     -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/package/pkg_config_consumer${CMAKE_EXECUTABLE_SUFFIX}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/pkg_config_build.cmake)
-set_tests_properties(package.pkg_config PROPERTIES FIXTURES_REQUIRED package)
+set_tests_properties(package.pkg_config PROPERTIES FIXTURES_REQUIRED package RUN_SERIAL ON)
 
 add_test(
   NAME package.version
@@ -132,11 +120,10 @@ if(NOT CMAKE_CROSSCOMPILING)
     COMMAND
       ${CMAKE_COMMAND} -DPREFIX=${package_prefix} -DLIBDIR=${package_libdir}
       -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/meson_consumer
-      -DBUILD=${CMAKE_CURRENT_BINARY_DIR}/package/meson -DCXX=${CMAKE_CXX_COMPILER}
-      "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINK_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
+      -DBUILD=${CMAKE_CURRENT_BINARY_DIR}/package/meson ${consumer_options}
       -P ${CMAKE_CURRENT_SOURCE_DIR}/meson_consumer/meson_build.cmake)
   set_tests_properties(
-    package.meson PROPERTIES FIXTURES_REQUIRED package SKIP_REGULAR_EXPRESSION
+    package.meson PROPERTIES FIXTURES_REQUIRED package RUN_SERIAL ON SKIP_REGULAR_EXPRESSION
                              "skipped: meson is not installed")
 endif()
 
@@ -150,6 +137,7 @@ add_test(
     -DGENERATOR=${CMAKE_GENERATOR} "-DOPTIONS=${consumer_options}"
     -DSHARED=${shared} -DEXE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/absolute_dirs.cmake)
+set_tests_properties(package.absolute_dirs PROPERTIES RUN_SERIAL ON)
 
 # The plain configure, build and install of a machine without GoogleTest.
 if(NOT CMAKE_CROSSCOMPILING)
@@ -159,12 +147,13 @@ if(NOT CMAKE_CROSSCOMPILING)
       ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
       -DWORK=${CMAKE_CURRENT_BINARY_DIR}/package/plain -DGENERATOR=${CMAKE_GENERATOR}
       "-DOPTIONS=${consumer_options}" -P ${CMAKE_CURRENT_SOURCE_DIR}/plain_build.cmake)
+  set_tests_properties(package.plain_build PROPERTIES RUN_SERIAL ON)
 endif()
 
 # The objects formatted by programs of their own against the installed
 # package, in each of the ways this build tests (format_kinds).
 if(format_kinds)
-  list(JOIN format_kinds "$<SEMICOLON>" format_with)
+  list(JOIN format_kinds "," format_with)
   estate_add_consumer_test(
     format ${CMAKE_CURRENT_SOURCE_DIR}/format_consumer ${CMAKE_GENERATOR}
     OPTIONS -DESTATE_FORMAT_WITH=${format_with} CTEST --no-tests=error)
@@ -195,30 +184,15 @@ foreach(via add_subdirectory FetchContent)
         -DGENERATOR=${CMAKE_GENERATOR} "-DOPTIONS=${consumer_options}" -DSHARED=${shared}
         -DSTANDARD=${standard} -DMODULE=${module}
         -P ${CMAKE_CURRENT_SOURCE_DIR}/parent/check_parent.cmake)
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL ON)
   endforeach()
 endforeach()
 
-# The examples, built as a user's project against the installed package;
-# each one's whole output is checked.
+# The examples, built as a user's project against the installed package,
+# which checks each one's whole output.
 if(ESTATE_BUILD_EXAMPLES)
-  set(examples_build ${CMAKE_CURRENT_BINARY_DIR}/package/examples)
-  add_test(
-    NAME examples.build
-    COMMAND
-      ${CMAKE_CTEST_COMMAND} --build-and-test ${PROJECT_SOURCE_DIR}/examples ${examples_build}
-      --build-generator ${CMAKE_GENERATOR} --build-options ${consumer_options}
-      -DCMAKE_PREFIX_PATH=${package_prefix})
-  set_tests_properties(examples.build PROPERTIES FIXTURES_REQUIRED package
-                                                 FIXTURES_SETUP examples)
-  foreach(example house_of_rooms type_tests error_object reading_a_house
-                standard_vocabulary)
-    add_test(
-      NAME examples.${example}
-      COMMAND
-        ${CMAKE_COMMAND} -DPROGRAM=${examples_build}/${example}${CMAKE_EXECUTABLE_SUFFIX}
-        -DEXPECTED=${PROJECT_SOURCE_DIR}/examples/${example}.expected
-        -DOUTPUT=${examples_build}/${example}.out -DEMULATOR=${emulator} -DCRLF=${WIN32}
-        -P ${CMAKE_CURRENT_SOURCE_DIR}/compare_output.cmake)
-    set_tests_properties(examples.${example} PROPERTIES FIXTURES_REQUIRED examples)
-  endforeach()
+  estate_add_consumer_test(
+    examples ${PROJECT_SOURCE_DIR}/examples ${CMAKE_GENERATOR}
+    OPTIONS -DESTATE_EXAMPLES_COMPARE=${CMAKE_CURRENT_SOURCE_DIR}/compare_output.cmake
+    CTEST --no-tests=error)
 endif()
