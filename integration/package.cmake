@@ -188,11 +188,31 @@ foreach(via add_subdirectory FetchContent)
   endforeach()
 endforeach()
 
-# The examples, built as a user's project against the installed package,
-# which checks each one's whole output.
+# The examples, built as a user's project against the installed package;
+# each one's whole output is checked. Each example is a program of the
+# folder with an .expected file beside it.
 if(ESTATE_BUILD_EXAMPLES)
-  estate_add_consumer_test(
-    examples ${PROJECT_SOURCE_DIR}/examples ${CMAKE_GENERATOR}
-    OPTIONS -DESTATE_EXAMPLES_COMPARE=${CMAKE_CURRENT_SOURCE_DIR}/compare_output.cmake
-    CTEST --no-tests=error)
+  set(examples_build ${CMAKE_CURRENT_BINARY_DIR}/package/examples)
+  add_test(
+    NAME examples.build
+    COMMAND
+      ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/examples -DBUILD=${examples_build}
+      -DGENERATOR=${CMAKE_GENERATOR}
+      "-DOPTIONS=${consumer_options};-DCMAKE_PREFIX_PATH=${package_prefix}"
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/build_and_test.cmake)
+  set_tests_properties(examples.build PROPERTIES FIXTURES_REQUIRED package FIXTURES_SETUP examples
+                                                 RUN_SERIAL ON)
+  file(GLOB examples RELATIVE ${PROJECT_SOURCE_DIR}/examples CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/examples/*.cpp)
+  list(TRANSFORM examples REPLACE "\\.cpp$" "")
+  foreach(example IN LISTS examples)
+    add_test(
+      NAME examples.${example}
+      COMMAND
+        ${CMAKE_COMMAND} -DPROGRAM=${examples_build}/${example}${CMAKE_EXECUTABLE_SUFFIX}
+        -DEXPECTED=${PROJECT_SOURCE_DIR}/examples/${example}.expected
+        -DOUTPUT=${examples_build}/${example}.out -DEMULATOR=${emulator} -DCRLF=${WIN32}
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/compare_output.cmake)
+    set_tests_properties(examples.${example} PROPERTIES FIXTURES_REQUIRED examples)
+  endforeach()
 endif()
