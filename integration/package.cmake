@@ -1,21 +1,22 @@
 # SPDX-FileCopyrightText: 2026 The Estate authors
 # SPDX-License-Identifier: MIT
 
-# The library as other projects take it in: installed into a scratch prefix
-# and used from there (the installed program, a CMake consumer, pkg-config,
-# Meson, the exported symbols), and built as a subproject of a parent.
-# Neither program needs LD_LIBRARY_PATH, unless the install leaves out the
-# run-time search path (CMAKE_SKIP_INSTALL_RPATH, or a prefix whose library
-# directory the loader searches anyway).
+# These checks take the library in as other projects do. The build installs
+# it into a scratch prefix, and the checks use it from there: the installed
+# program, a CMake consumer, pkg-config, Meson and the exported symbols.
+# Others build it as a subproject of a parent. No program needs
+# LD_LIBRARY_PATH, unless the install leaves out the run-time search path
+# (CMAKE_SKIP_INSTALL_RPATH, or a prefix whose library directory the loader
+# searches anyway).
 set(package_prefix ${CMAKE_CURRENT_BINARY_DIR}/package/prefix)
-# The library's kind, for the scripts: 1 for a shared library, else 0.
+# The scripts get the library's kind as 1 for a shared library, else 0.
 set(shared 0)
 if(estate_type STREQUAL "SHARED_LIBRARY")
   set(shared 1)
 endif()
 set(package_libdir ${package_prefix}/${CMAKE_INSTALL_LIBDIR})
-# Into an empty prefix, so that no file of an earlier install passes for
-# one that this install no longer writes.
+# The install goes into an empty prefix, so that no file of an earlier
+# install passes for one that this install no longer writes.
 add_test(NAME package.empty_prefix COMMAND ${CMAKE_COMMAND} -E rm -rf ${package_prefix})
 add_test(NAME package.install
          COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${package_prefix})
@@ -49,10 +50,10 @@ if(ESTATE_BUILD_DEMO)
   set_tests_properties(package.manual_paths PROPERTIES FIXTURES_REQUIRED package)
 endif()
 
-# Adds the test package.<name>: the project in <source> configured by
+# Adds the test package.<name>. It configures the project in <source> by
 # <generator> in package/<name>, with the consumer's options, the options
-# given and the installed package on CMAKE_PREFIX_PATH, built, and its tests
-# run, with the ctest options given.
+# given and the installed package on CMAKE_PREFIX_PATH. It then builds the
+# project and runs its tests with the ctest options given.
 function(estate_add_consumer_test name source generator)
   cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "OPTIONS;CTEST")
   add_test(
@@ -112,8 +113,8 @@ add_test(
     -P ${CMAKE_CURRENT_SOURCE_DIR}/check_symbols.cmake)
 set_tests_properties(package.symbols PROPERTIES FIXTURES_REQUIRED package)
 
-# A consumer that builds with Meson, once through pkg-config and once through
-# the CMake package. It runs on the build machine, so not on a cross build.
+# A consumer builds with Meson, once through pkg-config and once through the
+# CMake package. It runs on the build machine, so a cross build skips it.
 if(NOT CMAKE_CROSSCOMPILING)
   add_test(
     NAME package.meson
@@ -127,8 +128,8 @@ if(NOT CMAKE_CROSSCOMPILING)
                              "skipped: meson is not installed")
 endif()
 
-# A packager's layout: the library and headers in absolute directories of
-# their own, outside the prefix. estate.pc must point at them.
+# A packager's layout puts the library and headers in absolute directories
+# of their own, outside the prefix. estate.pc must point at them.
 set(absolute_dirs ${CMAKE_CURRENT_BINARY_DIR}/package/absolute)
 add_test(
   NAME package.absolute_dirs
@@ -139,7 +140,7 @@ add_test(
     -P ${CMAKE_CURRENT_SOURCE_DIR}/absolute_dirs.cmake)
 set_tests_properties(package.absolute_dirs PROPERTIES RUN_SERIAL ON)
 
-# The plain configure, build and install of a machine without GoogleTest.
+# A machine without GoogleTest configures, builds and installs the library.
 if(NOT CMAKE_CROSSCOMPILING)
   add_test(
     NAME package.plain_build
@@ -150,8 +151,8 @@ if(NOT CMAKE_CROSSCOMPILING)
   set_tests_properties(package.plain_build PROPERTIES RUN_SERIAL ON)
 endif()
 
-# The objects formatted by programs of their own against the installed
-# package, in each of the ways this build tests (format_kinds).
+# Programs of their own format the objects against the installed package,
+# in each of the ways this build tests (format_kinds).
 if(format_kinds)
   list(JOIN format_kinds "," format_with)
   estate_add_consumer_test(
@@ -159,10 +160,11 @@ if(format_kinds)
     OPTIONS -DESTATE_FORMAT_WITH=${format_with} CTEST --no-tests=error)
 endif()
 
-# The library as a subproject of a parent with a test, an install and a
-# target named like one of the library's tests, and no GoogleTest to find,
-# at C++20; where this build has the module, the parent imports it too, at
-# C++20 and at C++23, with the compiler's extensions as CMake leaves them.
+# A parent takes the library in as a subproject at C++20. The parent has a
+# test, an install and a target named like one of the library's tests, and
+# finds no GoogleTest. Where this build has the module, the parent imports
+# it too, at C++20 and at C++23, with the compiler's extensions as CMake
+# leaves them.
 set(parent_standards 20)
 set(module 0)
 if(ESTATE_HAS_MODULE)
@@ -188,8 +190,8 @@ foreach(via add_subdirectory FetchContent)
   endforeach()
 endforeach()
 
-# The examples, built as a user's project against the installed package;
-# each one's whole output is checked. Each example is a program of the
+# The examples build as a user's project against the installed package,
+# and each one's whole output is checked. Each example is a program of the
 # folder with an .expected file beside it.
 if(ESTATE_BUILD_EXAMPLES)
   set(examples_build ${CMAKE_CURRENT_BINARY_DIR}/package/examples)
