@@ -40,5 +40,5 @@ cmake=$tools/package/bin/cmake
 for preset in module module-libstdcxx; do
   "$cmake" --preset $preset
   "$cmake" --build build/$preset
-  "$tools/package/bin/ctest" --test-dir build/$preset --output-on-failure --no-tests=error -j4
+  "$tools/package/bin/ctest" --preset $preset
 done

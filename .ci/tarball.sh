@@ -5,7 +5,9 @@
 # Makes the source tarball twice (the release workflow), checks its
 # SHA256SUMS and that both runs gave the same bytes, then unpacks it where
 # there is no repository and no git and runs the README's two commands
-# there. The tarball stays in build/release.
+# there. Without the folders integration/ and packaging/, the tree
+# configures, builds and passes the test workflow as well. The tarball
+# stays in build/release.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,6 +26,8 @@ echo "two runs gave the same tarball"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 tar -xzf build/release/estate-*.tar.gz -C "$dir"
+mkdir "$dir/bare"
+tar -xzf build/release/estate-*.tar.gz -C "$dir/bare"
 mkdir "$dir/no-git"
 printf '#!/bin/sh\necho "git is not available here" >&2\nexit 127\n' >"$dir/no-git/git"
 chmod +x "$dir/no-git/git"
@@ -31,4 +35,9 @@ cd "$dir"/estate-*/
 [ ! -e .git ]
 export PATH="$dir/no-git:$PATH"
 cmake --workflow --preset demo
+cmake --workflow --preset test
+
+cd "$dir"/bare/estate-*/
+[ -d integration ] && [ -d packaging ]
+rm -r integration packaging
 cmake --workflow --preset test

@@ -22,7 +22,7 @@
 #         -DCOPY_SETTINGS=<file> -P check_abi.cmake
 
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../tests/run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/run.cmake)
 
 foreach(tool READELF NM)
   if(NOT ${tool})

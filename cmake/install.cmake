@@ -125,7 +125,6 @@ install(CODE [[set(ENV{CMAKE_INSTALL_ALWAYS} "${estate_install_always}")]]
 # What a user reads first: the README, the changelog and the licence, which
 # a distribution that ships licences its own way leaves out; the examples
 # the README names; the API reference when it has been built.
-option(ESTATE_INSTALL_LICENSE "Install LICENSE with the documents" ON)
 set(estate_documents ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 if(ESTATE_INSTALL_LICENSE)
   list(APPEND estate_documents ${PROJECT_SOURCE_DIR}/LICENSE)

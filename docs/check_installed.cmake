@@ -8,7 +8,7 @@
 #         -P check_installed.cmake
 
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../tests/run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/run.cmake)
 
 file(REMOVE_RECURSE ${PREFIX})
 run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX})

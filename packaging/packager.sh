@@ -179,12 +179,16 @@ same_installs() {
   (cd "$1/root" && sha256sum usr/bin/estate_demo)
 }
 
+# How ctest runs the tests of a distribution's build, whose folder no test
+# preset names: with the test presets' options.
+ctest_options=(--output-on-failure --no-tests=error -j4)
+
 # The build in folder $1 (whose build ran its ABI check) passes its tests; its library
 # and program have full RELRO; every compile line of the library carries
 # every flag; pkg-config gives no cflags and -lestate for /usr.
 build_checks() {
   local first=$1
-  ctest --test-dir "$first/obj" --output-on-failure -j4 --no-tests=error
+  ctest --test-dir "$first/obj" "${ctest_options[@]}"
 
   local folders commands
   folders=$(cmake -P cmake/folders.cmake)
@@ -347,7 +351,7 @@ package_build "$second" other debian
 same_installs "$first" "$second"
 build_checks "$first"
 package_build "$third" usual debian -DCMAKE_SKIP_INSTALL_RPATH=ON
-ctest --test-dir "$third/obj" --output-on-failure --no-tests=error -R '^package\.(install|program)$'
+ctest --test-dir "$third/obj" "${ctest_options[@]}" -R '^package\.(install|program)$'
 make_packages "$first" usual
 make_packages "$second" other
 same_packages "$first" "$second"

@@ -19,7 +19,7 @@
 #         -P readme_pin.cmake
 cmake_minimum_required(VERSION 3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/run.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/read_version.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/folders.cmake)
 

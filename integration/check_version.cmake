@@ -10,7 +10,7 @@
 #         -P check_version.cmake
 
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/run.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/read_version.cmake)
 
 estate_read_version(${PREFIX}/include/estate/version.h header)

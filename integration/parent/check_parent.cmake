@@ -13,13 +13,13 @@
 # adds no cache entry but ESTATE_* ones (and the three that project() makes
 # for any project, and FetchContent's for what it fetches).
 #
-#   cmake -DVIA=<how> -DSOURCE_DIR=<library> -DPARENT=<tests/parent>
+#   cmake -DVIA=<how> -DSOURCE_DIR=<library> -DPARENT=<integration/parent>
 #         -DWORK=<scratch dir> -DGENERATOR=<generator>
 #         -DOPTIONS=<configure options> -DSHARED=<0|1> -DSTANDARD=<20|23>
 #         -DMODULE=<0|1> -P check_parent.cmake
 cmake_minimum_required(VERSION 3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/../run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/run.cmake)
 
 # The names of the cache entries of the build tree `dir`.
 function(cache_names dir var)

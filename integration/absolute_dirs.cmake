@@ -17,7 +17,7 @@
 # build tree. Nothing is left outside it, whatever the outcome.
 cmake_minimum_required(VERSION 3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/run.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/folders.cmake)
 
 file(REMOVE_RECURSE ${WORK})

@@ -14,7 +14,7 @@
 #         -DPKG_CONFIG=<pkg-config> -P second_kind.cmake
 cmake_minimum_required(VERSION 3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/run.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 set(dir_this ${BUILD})

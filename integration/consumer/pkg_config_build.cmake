@@ -5,8 +5,7 @@
 # the flags that pkg-config gives for the installed package, then runs it.
 #
 #   cmake -DPKG_CONFIG=<pkg-config> -DPC_DIR=<dir of estate.pc>
-#         -DCXX=<compiler> -DCXX_FLAGS=<flags> -DLINK_FLAGS=<flags>
-#         -DSOURCE=<main.cpp>
+#         <estate_child_options()> -DSOURCE=<main.cpp>
 #         -DOUTPUT=<program> [-DEMULATOR=<cmd;args>] [-DWINDOWS=1]
 #         -P pkg_config_build.cmake
 #
@@ -17,7 +16,8 @@ cmake_minimum_required(VERSION 3.25)
 set(ENV{PKG_CONFIG_PATH} ${PC_DIR})
 set(ENV{PKG_CONFIG_LIBDIR} ${PC_DIR})
 
-include(${CMAKE_CURRENT_LIST_DIR}/../run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/child_build.cmake)
 
 run(${PKG_CONFIG} --cflags --libs estate)
 separate_arguments(flags UNIX_COMMAND "${out}")
@@ -25,8 +25,7 @@ separate_arguments(flags UNIX_COMMAND "${out}")
 # them.
 run(${PKG_CONFIG} --variable=libdir estate)
 separate_arguments(libdir UNIX_COMMAND "${out}")
-separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
-separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
+estate_child_flags(cxx_flags link_flags)
 
 # The consumer's own folders stay on the include path, as in its CMake build;
 # its shared library's code is compiled into the program.
@@ -43,7 +42,7 @@ if(WINDOWS)
   get_filename_component(output_dir ${OUTPUT} DIRECTORY)
   file(COPY ${dlls} DESTINATION ${output_dir})
 endif()
-run(${CXX} ${cxx_flags} -I${source_dir} ${SOURCE} ${source_dir}/plugin.cpp ${flags}
+run(${CMAKE_CXX_COMPILER} ${cxx_flags} -I${source_dir} ${SOURCE} ${source_dir}/plugin.cpp ${flags}
     ${link_flags} ${find_library} -o ${OUTPUT})
 message(STATUS "built with: ${flags}")
 run(${EMULATOR} ${OUTPUT})

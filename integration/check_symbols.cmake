@@ -18,7 +18,7 @@
 # symbols. Every name is read demangled, as c++filt writes it.
 
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/run.cmake)
 
 # The API, as the map lists it.
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/read_api.cmake)

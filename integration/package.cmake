@@ -1,21 +1,22 @@
 # SPDX-FileCopyrightText: 2026 The Estate authors
 # SPDX-License-Identifier: MIT
 
-# The library as other projects take it in: installed into a scratch prefix
-# and used from there (the installed program, a CMake consumer, pkg-config,
-# Meson, the exported symbols), and built as a subproject of a parent.
-# Neither program needs LD_LIBRARY_PATH, unless the install leaves out the
-# run-time search path (CMAKE_SKIP_INSTALL_RPATH, or a prefix whose library
-# directory the loader searches anyway).
+# These checks take the library in as other projects do. The build installs
+# it into a scratch prefix, and the checks use it from there: the installed
+# program, a CMake consumer, pkg-config, Meson and the exported symbols.
+# Others build it as a subproject of a parent. No program needs
+# LD_LIBRARY_PATH, unless the install leaves out the run-time search path
+# (CMAKE_SKIP_INSTALL_RPATH, or a prefix whose library directory the loader
+# searches anyway).
 set(package_prefix ${CMAKE_CURRENT_BINARY_DIR}/package/prefix)
-# The library's kind, for the scripts: 1 for a shared library, else 0.
+# The scripts get the library's kind as 1 for a shared library, else 0.
 set(shared 0)
 if(estate_type STREQUAL "SHARED_LIBRARY")
   set(shared 1)
 endif()
 set(package_libdir ${package_prefix}/${CMAKE_INSTALL_LIBDIR})
-# Into an empty prefix, so that no file of an earlier install passes for
-# one that this install no longer writes.
+# The install goes into an empty prefix, so that no file of an earlier
+# install passes for one that this install no longer writes.
 add_test(NAME package.empty_prefix COMMAND ${CMAKE_COMMAND} -E rm -rf ${package_prefix})
 add_test(NAME package.install
          COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${package_prefix})
@@ -49,31 +50,20 @@ if(ESTATE_BUILD_DEMO)
   set_tests_properties(package.manual_paths PROPERTIES FIXTURES_REQUIRED package)
 endif()
 
-# What a consumer's build is given: this build's compiler and flags, and on a
-# cross build its toolchain. It finds the package by CMAKE_PREFIX_PATH alone,
-# as the README tells a user, also through a cross toolchain.
-set(consumer_options
-    -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
-    "-DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
-    "-DCMAKE_SHARED_LINKER_FLAGS=${CMAKE_SHARED_LINKER_FLAGS}")
-if(CMAKE_TOOLCHAIN_FILE)
-  list(APPEND consumer_options -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE})
-endif()
-
-# Adds the test package.<name>: the project in <source> configured by
+# Adds the test package.<name>. It configures the project in <source> by
 # <generator> in package/<name>, with the consumer's options, the options
-# given and the installed package on CMAKE_PREFIX_PATH, built, and its tests
-# run, with the ctest options given.
+# given and the installed package on CMAKE_PREFIX_PATH. It then builds the
+# project and runs its tests with the ctest options given.
 function(estate_add_consumer_test name source generator)
   cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "OPTIONS;CTEST")
   add_test(
     NAME package.${name}
     COMMAND
-      ${CMAKE_CTEST_COMMAND} --build-and-test ${source} ${CMAKE_CURRENT_BINARY_DIR}/package/${name}
-      --build-generator ${generator} --build-options ${consumer_options}
-      -DCMAKE_PREFIX_PATH=${package_prefix} ${arg_OPTIONS} --test-command ${CMAKE_CTEST_COMMAND}
-      --output-on-failure ${arg_CTEST})
-  set_tests_properties(package.${name} PROPERTIES FIXTURES_REQUIRED package)
+      ${CMAKE_COMMAND} -DSOURCE=${source} -DBUILD=${CMAKE_CURRENT_BINARY_DIR}/package/${name}
+      -DGENERATOR=${generator}
+      "-DOPTIONS=${consumer_options};-DCMAKE_PREFIX_PATH=${package_prefix};${arg_OPTIONS}"
+      "-DCTEST=${arg_CTEST}" -P ${CMAKE_CURRENT_SOURCE_DIR}/build_and_test.cmake)
+  set_tests_properties(package.${name} PROPERTIES FIXTURES_REQUIRED package RUN_SERIAL ON)
 endfunction()
 
 estate_add_consumer_test(consumer ${CMAKE_CURRENT_SOURCE_DIR}/consumer ${CMAKE_GENERATOR})
@@ -86,8 +76,7 @@ if(ESTATE_HAS_MODULE AND NOT CMAKE_GENERATOR STREQUAL "Unix Makefiles")
 endif()
 
 set(pkg_config_test
-    ${CMAKE_COMMAND} -DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE} -DCXX=${CMAKE_CXX_COMPILER}
-    "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINK_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
+    ${CMAKE_COMMAND} -DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE} ${consumer_options}
     -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/consumer/main.cpp -DEMULATOR=${emulator}
     -DWINDOWS=${WIN32})
 add_test(
@@ -96,7 +85,7 @@ add_test(
     ${pkg_config_test} -DPC_DIR=${package_libdir}/pkgconfig
     -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/package/pkg_config_consumer${CMAKE_EXECUTABLE_SUFFIX}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/pkg_config_build.cmake)
-set_tests_properties(package.pkg_config PROPERTIES FIXTURES_REQUIRED package)
+set_tests_properties(package.pkg_config PROPERTIES FIXTURES_REQUIRED package RUN_SERIAL ON)
 
 add_test(
   NAME package.version
@@ -124,12 +113,10 @@ add_test(
     -P ${CMAKE_CURRENT_SOURCE_DIR}/check_symbols.cmake)
 set_tests_properties(package.symbols PROPERTIES FIXTURES_REQUIRED package)
 
-# A consumer that builds with Meson, once through pkg-config and once through
-# the CMake package. It runs on the build machine, so not on a cross build.
-set(meson_test
-    ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/meson_consumer
-    -DCXX=${CMAKE_CXX_COMPILER} "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}"
-    "-DLINK_FLAGS=${CMAKE_EXE_LINKER_FLAGS}")
+# A consumer builds with Meson, once through pkg-config and once through the
+# CMake package. It runs on the build machine, so a cross build skips it.
+set(meson_test ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/meson_consumer
+               ${consumer_options})
 if(NOT CMAKE_CROSSCOMPILING)
   add_test(
     NAME package.meson
@@ -138,7 +125,7 @@ if(NOT CMAKE_CROSSCOMPILING)
       -DBUILD=${CMAKE_CURRENT_BINARY_DIR}/package/meson
       -P ${CMAKE_CURRENT_SOURCE_DIR}/meson_consumer/meson_build.cmake)
   set_tests_properties(
-    package.meson PROPERTIES FIXTURES_REQUIRED package SKIP_REGULAR_EXPRESSION
+    package.meson PROPERTIES FIXTURES_REQUIRED package RUN_SERIAL ON SKIP_REGULAR_EXPRESSION
                              "skipped: meson is not installed")
 endif()
 
@@ -163,7 +150,8 @@ add_test(
     ${pkg_config_test} -DPC_DIR=${spaced_libdir}/pkgconfig
     -DOUTPUT=${spaced}/pkg_config_consumer${CMAKE_EXECUTABLE_SUFFIX}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/pkg_config_build.cmake)
-set_tests_properties(package.spaced.pkg_config PROPERTIES FIXTURES_REQUIRED spaced_package)
+set_tests_properties(package.spaced.pkg_config PROPERTIES FIXTURES_REQUIRED spaced_package
+                                                          RUN_SERIAL ON)
 if(NOT CMAKE_CROSSCOMPILING)
   add_test(
     NAME package.spaced.meson
@@ -172,7 +160,8 @@ if(NOT CMAKE_CROSSCOMPILING)
       -DBUILD=${spaced}/meson
       -P ${CMAKE_CURRENT_SOURCE_DIR}/meson_consumer/meson_build.cmake)
   set_tests_properties(
-    package.spaced.meson PROPERTIES FIXTURES_REQUIRED spaced_package SKIP_REGULAR_EXPRESSION
+    package.spaced.meson PROPERTIES FIXTURES_REQUIRED spaced_package RUN_SERIAL ON
+                                    SKIP_REGULAR_EXPRESSION
                                     "skipped: meson is not installed")
 endif()
 
@@ -186,10 +175,10 @@ add_test(
     -DWORK=${CMAKE_CURRENT_BINARY_DIR}/package/second_kind -DGENERATOR=${CMAKE_GENERATOR}
     "-DOPTIONS=${consumer_options}" -DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/second_kind.cmake)
-set_tests_properties(package.second_kind PROPERTIES RESOURCE_LOCK package_install)
+set_tests_properties(package.second_kind PROPERTIES RESOURCE_LOCK package_install RUN_SERIAL ON)
 
-# A packager's layout: the library and headers in absolute directories of
-# their own, outside the prefix. estate.pc must point at them.
+# A packager's layout puts the library and headers in absolute directories
+# of their own, outside the prefix. estate.pc must point at them.
 set(absolute_dirs ${CMAKE_CURRENT_BINARY_DIR}/package/absolute)
 add_test(
   NAME package.absolute_dirs
@@ -198,8 +187,9 @@ add_test(
     -DGENERATOR=${CMAKE_GENERATOR} "-DOPTIONS=${consumer_options}"
     -DSHARED=${shared} -DEXE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/absolute_dirs.cmake)
+set_tests_properties(package.absolute_dirs PROPERTIES RUN_SERIAL ON)
 
-# The plain configure, build and install of a machine without GoogleTest.
+# A machine without GoogleTest configures, builds and installs the library.
 if(NOT CMAKE_CROSSCOMPILING)
   add_test(
     NAME package.plain_build
@@ -207,21 +197,23 @@ if(NOT CMAKE_CROSSCOMPILING)
       ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
       -DWORK=${CMAKE_CURRENT_BINARY_DIR}/package/plain -DGENERATOR=${CMAKE_GENERATOR}
       "-DOPTIONS=${consumer_options}" -P ${CMAKE_CURRENT_SOURCE_DIR}/plain_build.cmake)
+  set_tests_properties(package.plain_build PROPERTIES RUN_SERIAL ON)
 endif()
 
-# The objects formatted by programs of their own against the installed
-# package, in each of the ways this build tests (format_kinds).
+# Programs of their own format the objects against the installed package,
+# in each of the ways this build tests (format_kinds).
 if(format_kinds)
-  list(JOIN format_kinds "$<SEMICOLON>" format_with)
+  list(JOIN format_kinds "," format_with)
   estate_add_consumer_test(
     format ${CMAKE_CURRENT_SOURCE_DIR}/format_consumer ${CMAKE_GENERATOR}
     OPTIONS -DESTATE_FORMAT_WITH=${format_with} CTEST --no-tests=error)
 endif()
 
-# The library as a subproject of a parent with a test, an install and a
-# target named like one of the library's tests, and no GoogleTest to find,
-# at C++20; where this build has the module, the parent imports it too, at
-# C++20 and at C++23, with the compiler's extensions as CMake leaves them.
+# A parent takes the library in as a subproject at C++20. The parent has a
+# test, an install and a target named like one of the library's tests, and
+# finds no GoogleTest. Where this build has the module, the parent imports
+# it too, at C++20 and at C++23, with the compiler's extensions as CMake
+# leaves them.
 set(parent_standards 20)
 set(module 0)
 if(ESTATE_HAS_MODULE)
@@ -243,6 +235,7 @@ foreach(via add_subdirectory FetchContent)
         -DGENERATOR=${CMAKE_GENERATOR} "-DOPTIONS=${consumer_options}" -DSHARED=${shared}
         -DSTANDARD=${standard} -DMODULE=${module}
         -P ${CMAKE_CURRENT_SOURCE_DIR}/parent/check_parent.cmake)
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL ON)
   endforeach()
 endforeach()
 
@@ -257,20 +250,24 @@ if(NOT MSVC)
       "-DOPTIONS=${consumer_options}" -P ${CMAKE_CURRENT_SOURCE_DIR}/parent/check_options.cmake)
 endif()
 
-# The examples, built as a user's project against the installed package;
-# each one's whole output is checked.
+# The examples build as a user's project against the installed package,
+# and each one's whole output is checked. Each example is a program of the
+# folder with an .expected file beside it.
 if(ESTATE_BUILD_EXAMPLES)
   set(examples_build ${CMAKE_CURRENT_BINARY_DIR}/package/examples)
   add_test(
     NAME examples.build
     COMMAND
-      ${CMAKE_CTEST_COMMAND} --build-and-test ${PROJECT_SOURCE_DIR}/examples ${examples_build}
-      --build-generator ${CMAKE_GENERATOR} --build-options ${consumer_options}
-      -DCMAKE_PREFIX_PATH=${package_prefix})
-  set_tests_properties(examples.build PROPERTIES FIXTURES_REQUIRED package
-                                                 FIXTURES_SETUP examples)
-  foreach(example house_of_rooms type_tests error_object reading_a_house
-                standard_vocabulary)
+      ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/examples -DBUILD=${examples_build}
+      -DGENERATOR=${CMAKE_GENERATOR}
+      "-DOPTIONS=${consumer_options};-DCMAKE_PREFIX_PATH=${package_prefix}"
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/build_and_test.cmake)
+  set_tests_properties(examples.build PROPERTIES FIXTURES_REQUIRED package FIXTURES_SETUP examples
+                                                 RUN_SERIAL ON)
+  file(GLOB examples RELATIVE ${PROJECT_SOURCE_DIR}/examples CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/examples/*.cpp)
+  list(TRANSFORM examples REPLACE "\\.cpp$" "")
+  foreach(example IN LISTS examples)
     add_test(
       NAME examples.${example}
       COMMAND
