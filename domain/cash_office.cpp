@@ -8,7 +8,7 @@
 #include "estate/core/hash_builder.h"
 #include "estate/core/render.h"
 
-using estate::internal::DebugText;
+using estate::internal::DebugTextAfter;
 using estate::internal::HashBuilder;
 using estate::internal::Text;
 
@@ -24,9 +24,9 @@ std::string CCashOffice::ToString() const {
 }
 
 std::string CCashOffice::GetDebugInfo() const {
-  return Text(CRoom::GetDebugInfo(),
-              DebugText("CCashOffice", "      m_nNumberOfCounter = ",
-                        m_nNumberOfCounter, '\n'));
+  return DebugTextAfter(CRoom::GetDebugInfo(), "CCashOffice",
+                        "      m_nNumberOfCounter = ", m_nNumberOfCounter,
+                        '\n');
 }
 
 std::string CCashOffice::GetClassName() const { return "CCashOffice"; }

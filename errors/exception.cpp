@@ -3,6 +3,7 @@
 
 #include "estate/errors/exception.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -12,6 +13,7 @@
 
 using estate::internal::AddressDigits;
 using estate::internal::DebugText;
+using estate::internal::PutParts;
 
 namespace {
 
@@ -38,20 +40,6 @@ const CException* NextInChain(const CException* pError) noexcept {
   const CBasicClass* pSource = pError->GetSource();
   const CException* pPlain = AsPlainError(pSource);
   return pPlain != nullptr ? pPlain : dynamic_cast<const CException*>(pSource);
-}
-
-// Appends an error object's line: its message between kLineStart and
-// kLineEnd.
-void AppendLine(std::string& strText, const CException& error) {
-  strText.append(kLineStart).append(error.GetError()).append(kLineEnd);
-}
-
-// Appends the text of a source that is not a plain error object, by its own
-// ToString; nothing for no source.
-void AppendOtherSource(std::string& strText, const CBasicClass* pSource) {
-  if (pSource != nullptr) {
-    strText += pSource->ToString();
-  }
 }
 
 // Returns whether a plain error object reached as a source is valid, and so
@@ -98,26 +86,39 @@ std::string CException::ToString() const {
   }
   // A source that is exactly a CException would render by this very
   // function: its line, then its own source's text, or nothing at all when
-  // it is invalid. So the chain is rendered here link by link, in one walk
-  // with no recursion, each line appended to the text as the walk reaches
-  // it, until a source of another class (a derived error class included)
-  // appends the rest itself, by its own ToString. A receiver of a derived
+  // it is invalid. So the chain is rendered here link by link, with no
+  // recursion, until a source of another class (a derived error class
+  // included) adds the rest by its own ToString. A receiver of a derived
   // class may judge itself otherwise than CException does, so then the
-  // first plain link is tested whole.
-  std::string strText;
+  // first plain link is tested whole. The first walk finds the last link
+  // that renders and the length of the lines, the second writes them into
+  // the text, which is sized once.
   bool bChainJudged = AsPlainError(this) != nullptr;
-  const CException* pLink = this;
-  while (pLink != nullptr) {
-    AppendLine(strText, *pLink);
-    const CException* pNext = AsPlainError(pLink->m_pSource);
-    if (pNext == nullptr) {
-      AppendOtherSource(strText, pLink->m_pSource);
-    } else if (!IsValidLink(*pNext, bChainJudged)) {
-      pNext = nullptr;
+  std::size_t nSize = 0;
+  const CException* pLast = this;
+  for (;;) {
+    nSize += kLineStart.size() + pLast->m_strError.size() + kLineEnd.size();
+    const CException* pNext = AsPlainError(pLast->m_pSource);
+    if (pNext == nullptr || !IsValidLink(*pNext, bChainJudged)) {
+      break;
     }
     bChainJudged = true;
-    pLink = pNext;
+    pLast = pNext;
   }
+  const CBasicClass* pEnd = pLast->m_pSource;
+  const std::string strRest = pEnd != nullptr && AsPlainError(pEnd) == nullptr
+                                  ? pEnd->ToString()
+                                  : std::string();
+  std::string strText(nSize + strRest.size(), '\0');
+  char* pOut = strText.data();
+  for (const CException* pLink = this;;
+       pLink = AsPlainError(pLink->m_pSource)) {
+    pOut = PutParts(pOut, kLineStart, pLink->m_strError, kLineEnd);
+    if (pLink == pLast) {
+      break;
+    }
+  }
+  PutParts(pOut, strRest);
   return strText;
 }
 
