@@ -185,9 +185,9 @@ void BM_GetDebugInfo(benchmark::State& state) {
 
 // The yardstick's room texts, behind a pointer whose target the compiler
 // cannot know: each room's text takes a virtual call, as in the library.
-const reference::RoomText& RoomTextUnknown() {
-  static const reference::RoomText kRoomText;
-  const reference::RoomText* pRoomText = &kRoomText;
+const reference::RoomTexts& RoomTextUnknown() {
+  static const reference::RoomTexts kRoomText;
+  const reference::RoomTexts* pRoomText = &kRoomText;
   benchmark::DoNotOptimize(pRoomText);
   return *pRoomText;
 }
@@ -208,7 +208,7 @@ void MeasureReference(benchmark::State& state, const Object& object,
 
 void BM_ToStringReference(benchmark::State& state) {
   const CHouse house = HouseOf(state.range(0));
-  const reference::RoomText& roomText = RoomTextUnknown();
+  const reference::RoomTexts& roomText = RoomTextUnknown();
   MeasureReference(state, house, house.ToString(), [&](const CHouse& h) {
     return reference::HouseText(h, roomText);
   });
@@ -217,7 +217,7 @@ void BM_ToStringReference(benchmark::State& state) {
 
 void BM_GetDebugInfoReference(benchmark::State& state) {
   const CHouse house = HouseOf(state.range(0));
-  const reference::RoomText& roomText = RoomTextUnknown();
+  const reference::RoomTexts& roomText = RoomTextUnknown();
   MeasureReference(state, house, house.GetDebugInfo(), [&](const CHouse& h) {
     return reference::HouseDebugText(h, roomText);
   });
@@ -364,7 +364,7 @@ void BM_ChainToStringRepeated(benchmark::State& state) {
 // The yardstick of BM_ChainToStringRepeated.
 void BM_ChainToStringReference(benchmark::State& state) {
   const Chain chain(static_cast<std::size_t>(state.range(0)));
-  const reference::RoomText& roomText = RoomTextUnknown();
+  const reference::RoomTexts& roomText = RoomTextUnknown();
   const CException& head = chain.Head();
   std::string text;
   if (reference::ChainText(head, roomText) != head.ToString()) {
