@@ -12,9 +12,10 @@
 // design: one string sized once with no string for each room, and a copy of
 // the finished bytes.
 //
-//   estate_text_timing [--rounds N] [--check]
+//   estate_text_timing [--rounds N] [--only WORDS] [--check]
 //
-// --check compares the bytes alone. Pin the program to one core for steady
+// --only times the texts whose label holds WORDS alone; --check compares
+// the bytes alone. Pin the program to one core for steady
 // figures (taskset -c 2 estate_text_timing).
 #include <algorithm>
 #include <chrono>
@@ -207,12 +208,13 @@ class Chain {
   std::vector<CException> m_links;
 };
 
-// The yardstick's room texts, behind a pointer whose target the compiler
-// cannot know: each room's text takes a virtual call, as in the library.
-const reference::RoomTexts& RoomTextsUnknown() {
-  static const reference::RoomTexts kRoomTexts;
-  static const reference::RoomTexts* volatile pRoomTexts = &kRoomTexts;
-  return *pRoomTexts;
+// The yardstick's calls of the design, behind a pointer whose target the
+// compiler cannot know: each of them takes a virtual call, as in the
+// library.
+const reference::Design& DesignUnknown() {
+  static const reference::Design kDesign;
+  static const reference::Design* volatile pDesign = &kDesign;
+  return *pDesign;
 }
 
 }  // namespace
@@ -220,14 +222,18 @@ const reference::RoomTexts& RoomTextsUnknown() {
 int main(int argc, char** argv) {
   int nRounds = 21;
   bool bCheckOnly = false;
+  std::string_view only;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--check") {
       bCheckOnly = true;
     } else if (arg == "--rounds" && i + 1 < argc) {
       nRounds = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--only" && i + 1 < argc) {
+      only = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: %s [--rounds N] [--check]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--rounds N] [--only WORDS] [--check]\n",
+                   argv[0]);
       return 2;
     }
   }
@@ -239,22 +245,20 @@ int main(int argc, char** argv) {
   const std::vector<CRoom> rooms(offices.begin(), offices.end());
   const Chain chain;
   const std::vector<const CException*> chains = {chain.Head()};
-  const reference::RoomTexts& roomTexts = RoomTextsUnknown();
+  const reference::Design& design = DesignUnknown();
   const std::string houseText = house[0].ToString();
   const std::string houseDump = house[0].GetDebugInfo();
 
-  using reference::RoomLines;
   std::vector<Measured> texts;
   texts.push_back(Measure(
       "house ToString, 10,000 rooms", house,
       [](const CHouse& h) { return h.ToString(); },
-      [&](const CHouse& h) { return reference::HouseText(h, roomTexts); }));
+      [&](const CHouse& h) { return design.HouseText(h); }));
   texts.back().floors = {
       {"one string, no string per room",
        [&] {
-         return RenderAll(house, [&](const CHouse& h) {
-           return reference::HouseText<RoomLines::kDirect>(h, roomTexts);
-         });
+         return RenderAll(
+             house, [&](const CHouse& h) { return design.HouseTextDirect(h); });
        }},
       {"a copy of the finished bytes", [&] {
          return RenderAll(house, [&](const CHouse&) {
@@ -264,49 +268,47 @@ int main(int argc, char** argv) {
   texts.push_back(Measure(
       "house GetDebugInfo, 10,000 rooms", house,
       [](const CHouse& h) { return h.GetDebugInfo(); },
-      [&](const CHouse& h) {
-        return reference::HouseDebugText(h, roomTexts);
-      }));
-  texts.back().floors = {
-      {"one string, no string per room",
-       [&] {
-         return RenderAll(house, [&](const CHouse& h) {
-           return reference::HouseDebugText<RoomLines::kDirect>(h, roomTexts);
-         });
-       }},
-      {"a copy of the finished bytes", [&] {
-         return RenderAll(house, [&](const CHouse&) {
-           return std::string(houseDump.data(), houseDump.size());
-         });
-       }}};
+      [&](const CHouse& h) { return design.HouseDebugText(h); }));
+  texts.back().floors = {{"one string, no string per room",
+                          [&] {
+                            return RenderAll(house, [&](const CHouse& h) {
+                              return design.HouseDebugTextDirect(h);
+                            });
+                          }},
+                         {"a copy of the finished bytes", [&] {
+                            return RenderAll(house, [&](const CHouse&) {
+                              return std::string(houseDump.data(),
+                                                 houseDump.size());
+                            });
+                          }}};
   texts.push_back(Measure(
       "1,000 dates' ToString", dates,
-      [](const CDate& d) { return d.ToString(); }, reference::DateText));
+      [](const CDate& d) { return d.ToString(); },
+      [&](const CDate& d) { return design.DateText(d); }));
   texts.push_back(Measure(
       "1,000 dates' GetDebugInfo", dates,
       [](const CDate& d) { return d.GetDebugInfo(); },
-      reference::DateDebugText));
+      [&](const CDate& d) { return design.DateDebugText(d); }));
   texts.push_back(Measure(
       "1,000 rooms' ToString", rooms,
-      [](const CRoom& r) { return r.ToString(); }, reference::RoomText));
+      [](const CRoom& r) { return r.ToString(); },
+      [&](const CRoom& r) { return design.RoomText(r); }));
   texts.push_back(Measure(
       "1,000 rooms' GetDebugInfo", rooms,
       [](const CRoom& r) { return r.GetDebugInfo(); },
-      reference::RoomDebugText));
+      [&](const CRoom& r) { return design.RoomDebugText(r); }));
   texts.push_back(Measure(
       "1,000 cash offices' ToString", offices,
       [](const CCashOffice& o) { return o.ToString(); },
-      reference::CashOfficeText));
+      [&](const CCashOffice& o) { return design.CashOfficeText(o); }));
   texts.push_back(Measure(
       "1,000 cash offices' GetDebugInfo", offices,
       [](const CCashOffice& o) { return o.GetDebugInfo(); },
-      reference::CashOfficeDebugText));
+      [&](const CCashOffice& o) { return design.CashOfficeDebugText(o); }));
   texts.push_back(Measure(
       "an error chain of 1,000 plain links", chains,
       [](const CException* pHead) { return pHead->ToString(); },
-      [&](const CException* pHead) {
-        return reference::ChainText(*pHead, roomTexts);
-      }));
+      [&](const CException* pHead) { return design.ChainText(*pHead); }));
 
   bool bSame = true;
   for (const Measured& m : texts) {
@@ -325,7 +327,9 @@ int main(int argc, char** argv) {
   std::printf("\n%-40s %12s %12s %8s\n", "text (median of rounds)",
               "library us", "yardstick us", "ratio");
   for (const Measured& m : texts) {
-    Time(m, nRounds);
+    if (std::string_view(m.label).find(only) != std::string_view::npos) {
+      Time(m, nRounds);
+    }
   }
   return 0;
 }

@@ -23,8 +23,10 @@ using estate::internal::ContainsAll;
 using estate::internal::Holds;
 using estate::internal::kHouseRoomLimit;
 using estate::internal::MostRoomTextSize;
+using estate::internal::MostSize;
 using estate::internal::MostTextSize;
 using estate::internal::NarrowTo;
+using estate::internal::Put;
 using estate::internal::PutParts;
 using estate::internal::TextRoom;
 using estate::internal::WithDateTextParts;
@@ -36,15 +38,17 @@ namespace {
 // a line for each room: indent, the room's own text and an empty line. The
 // text is written into one string sized once for the most it can take; the
 // rooms are plain CRoom objects, so each room's text fits in its line.
-template <typename... Parts>
+template <std::size_t N, typename... Parts>
 std::string WithRoomLines(const std::list<CRoom>& rooms,
-                          std::string_view indent, const Parts&... header) {
-  const std::size_t nMostLine = indent.size() + MostRoomTextSize() + 1;
+                          const char (&indent)[N], const Parts&... header) {
+  const std::size_t nMostLine = MostSize(indent) + MostRoomTextSize() + 1;
   std::string strText =
       TextRoom(MostTextSize(header...) + rooms.size() * nMostLine);
   char* pEnd = PutParts(strText.data(), header...);
   for (const CRoom& room : rooms) {
-    pEnd = PutParts(pEnd, indent, room.ToString(), '\n');
+    pEnd = Put(pEnd, indent);
+    pEnd = Put(pEnd, room.ToString());
+    pEnd = Put(pEnd, '\n');
   }
   NarrowTo(strText, pEnd);
   return strText;

@@ -145,20 +145,24 @@ bool CException::IsEqual(const CBasicClass* pOther) const {
 }
 
 bool CException::IsValid() const {
-  // The chain is walked by two pointers, one a step at a time and one two
-  // steps: they meet iff the chain runs in a circle. No recursion and no
-  // memory of the objects seen, so a chain of any length is judged.
-  const CException* pSlow = this;
-  const CException* pFast = this;
-  while (pFast != nullptr) {
-    pFast = NextInChain(pFast);
-    if (pFast == nullptr) {
-      break;
-    }
-    pFast = NextInChain(pFast);
-    pSlow = NextInChain(pSlow);
-    if (pFast == pSlow) {
+  // The chain is walked by Brent's method: a mark stays on one link while
+  // the walk goes on for a power of two steps, then moves to the link that
+  // the walk has reached, and the next power is twice as long. The walk
+  // meets the mark iff the chain runs in a circle. No recursion and no
+  // memory of the objects seen, so a chain of any length is judged, and a
+  // chain without a circle is walked once.
+  const CException* pMark = this;
+  std::size_t nPower = 1;
+  std::size_t nSteps = 0;
+  for (const CException* pLink = NextInChain(this); pLink != nullptr;
+       pLink = NextInChain(pLink)) {
+    if (pLink == pMark) {
       return false;
+    }
+    if (++nSteps == nPower) {
+      pMark = pLink;
+      nPower *= 2;
+      nSteps = 0;
     }
   }
   return m_pSource != nullptr;

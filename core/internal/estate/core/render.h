@@ -110,7 +110,8 @@ char* Put(char* pOut, AddressDigits address) noexcept;
 // Writes the parts one after another at pOut, which has room for the most
 // that they take, and returns the end of what they took.
 template <typename... Parts>
-char* PutParts(char* pOut, const Parts&... parts) noexcept {
+[[gnu::always_inline]] inline char* PutParts(char* pOut,
+                                             const Parts&... parts) noexcept {
   ((pOut = Put(pOut, parts)), ...);
   return pOut;
 }
@@ -137,21 +138,41 @@ inline void NarrowTo(std::string& strText, const char* pEnd) noexcept {
   strText.resize(static_cast<std::size_t>(pEnd - strText.data()));
 }
 
+// The most characters of a text with parts of run-time length that is
+// still written on the stack: a longer one is written into the string that
+// it is returned in.
+inline constexpr std::size_t kMostTextOnStack = 256;
+
+// Returns the parts written into an array of N characters on the stack, in
+// a string built once at their length. The parts take at most N characters.
+// The functions that take a text's parts are written into their callers
+// (always_inline), down to the function of the text's class: called, each
+// of them would receive every part through memory, which costs more than
+// writing the text. A compiler that does not know the attribute ignores it.
+template <std::size_t N, typename... Parts>
+[[gnu::always_inline]] inline std::string TextOnStack(const Parts&... parts) {
+  // Only the characters written are read.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
+  std::array<char, N> buffer;
+  char* pEnd = buffer.data();
+  ((pEnd = Put(pEnd, parts)), ...);
+  return std::string(buffer.data(),
+                     static_cast<std::size_t>(pEnd - buffer.data()));
+}
+
 // Returns the parts one after another (strings, characters, integers and
-// the forms above). When the parts' types bound the text, it is written on
-// the stack and the string is built once at its length; otherwise it is
-// written into the one string it is returned in, allocated once.
+// the forms above), in a string built once: a text that fits a string's own
+// short buffer allocates nothing, and any other allocates once.
 template <typename... Parts>
-std::string Text(const Parts&... parts) {
+[[gnu::always_inline]] inline std::string Text(const Parts&... parts) {
   if constexpr ((kHasFixedBound<Parts> && ...)) {
-    // Only the characters written are read.
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
-    std::array<char, FixedTextBound<Parts...>()> buffer;
-    const char* pEnd = PutParts(buffer.data(), parts...);
-    return std::string(buffer.data(),
-                       static_cast<std::size_t>(pEnd - buffer.data()));
+    return TextOnStack<FixedTextBound<Parts...>()>(parts...);
   } else {
-    std::string strText = TextRoom(MostTextSize(parts...));
+    const std::size_t nMost = MostTextSize(parts...);
+    if (nMost <= kMostTextOnStack) {
+      return TextOnStack<kMostTextOnStack>(parts...);
+    }
+    std::string strText = TextRoom(nMost);
     NarrowTo(strText, PutParts(strText.data(), parts...));
     return strText;
   }
@@ -161,24 +182,40 @@ std::string Text(const Parts&... parts) {
 // first line: "DEBUG info for 'NAME'" and a line end. NAME is a string
 // literal.
 template <std::size_t N, typename Render, typename... Parts>
-auto WithDebugHeading(const char (&className)[N], const Render& render,
-                      const Parts&... parts) {
+[[gnu::always_inline]] inline auto WithDebugHeading(const char (&className)[N],
+                                                    const Render& render,
+                                                    const Parts&... parts) {
   return render("DEBUG info for '", className, "'\n", parts...);
 }
 
+// Returns before, then the parts given to its call, in one text: what
+// DebugTextAfter renders its heading and its parts by, a class rather than
+// a lambda so that its call too is written into its caller.
+template <typename Before>
+class TextAfter {
+ public:
+  explicit TextAfter(const Before& before) noexcept : m_before(before) {}
+
+  template <typename... Parts>
+  [[gnu::always_inline]] std::string operator()(const Parts&... parts) const {
+    return Text(m_before, parts...);
+  }
+
+ private:
+  const Before& m_before;
+};
+
 // Returns before, then a debug dump's text: its heading, then parts.
 template <typename Before, std::size_t N, typename... Parts>
-std::string DebugTextAfter(const Before& before, const char (&className)[N],
-                           const Parts&... parts) {
-  return WithDebugHeading(
-      className,
-      [&before](const auto&... text) { return Text(before, text...); },
-      parts...);
+[[gnu::always_inline]] inline std::string DebugTextAfter(
+    const Before& before, const char (&className)[N], const Parts&... parts) {
+  return WithDebugHeading(className, TextAfter<Before>(before), parts...);
 }
 
 // Returns a debug dump's text with nothing before it.
 template <std::size_t N, typename... Parts>
-std::string DebugText(const char (&className)[N], const Parts&... parts) {
+[[gnu::always_inline]] inline std::string DebugText(const char (&className)[N],
+                                                    const Parts&... parts) {
   return DebugTextAfter("", className, parts...);
 }
 
