@@ -328,21 +328,26 @@ std::string Design::ChainText(const CException& head) const {
   constexpr std::string_view kStart = "Exception ";
   constexpr std::string_view kEnd = " thrown.\n";
   std::size_t nSize = 0;
+  std::size_t nLinks = 0;
   const CException* pLast = &head;
   for (const CException* pLink = &head; pLink != nullptr;
        pLink = NextPlain(*pLink)) {
     nSize += kStart.size() + pLink->GetError().size() + kEnd.size();
+    ++nLinks;
     pLast = pLink;
   }
   const auto* pRoom = dynamic_cast<const CRoom*>(pLast->GetSource());
   const std::string room = pRoom != nullptr ? RoomText(*pRoom) : std::string();
   std::string text(nSize + room.size(), '\0');
   char* pOut = text.data();
-  for (const CException* pLink = &head; pLink != nullptr;
-       pLink = NextPlain(*pLink)) {
+  // The first walk found each link's source a plain error object, up to
+  // the last link's.
+  const CException* pLink = &head;
+  for (std::size_t i = 0; i < nLinks; ++i) {
     pOut = Put(pOut, kStart);
     pOut = Put(pOut, pLink->GetError());
     pOut = Put(pOut, kEnd);
+    pLink = static_cast<const CException*>(pLink->GetSource());
   }
   Put(pOut, room);
   return text;

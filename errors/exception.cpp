@@ -111,12 +111,14 @@ std::string CException::ToString() const {
                                   : std::string();
   std::string strText(nSize + strRest.size(), '\0');
   char* pOut = strText.data();
-  for (const CException* pLink = this;;
-       pLink = AsPlainError(pLink->m_pSource)) {
+  for (const CException* pLink = this;;) {
     pOut = PutParts(pOut, kLineStart, pLink->m_strError, kLineEnd);
     if (pLink == pLast) {
       break;
     }
+    // The first walk found every source up to pLast a plain error object.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast)
+    pLink = static_cast<const CException*>(pLink->m_pSource);
   }
   PutParts(pOut, strRest);
   return strText;
