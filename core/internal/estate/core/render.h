@@ -80,7 +80,10 @@ inline char* Put(char* pOut, std::string_view strPart) noexcept {
 }
 template <std::size_t N>
 char* Put(char* pOut, const char (&text)[N]) noexcept {
-  std::memcpy(pOut, std::data(text), N - 1);
+  // The empty literal writes nothing, where pOut may be null.
+  if constexpr (N > 1) {
+    std::memcpy(pOut, std::data(text), N - 1);
+  }
   return std::next(pOut, N - 1);
 }
 inline char* Put(char* pOut, char c) noexcept {
@@ -151,9 +154,10 @@ inline constexpr std::size_t kMostTextOnStack = 256;
 // writing the text. A compiler that does not know the attribute ignores it.
 template <std::size_t N, typename... Parts>
 [[gnu::always_inline]] inline std::string TextOnStack(const Parts&... parts) {
-  // Only the characters written are read.
+  // Only the characters written are read. An array of no characters may
+  // have no storage at all, so the empty text has an array of one.
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
-  std::array<char, N> buffer;
+  std::array<char, N == 0 ? 1 : N> buffer;
   char* pEnd = buffer.data();
   ((pEnd = Put(pEnd, parts)), ...);
   return std::string(buffer.data(),
