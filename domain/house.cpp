@@ -28,7 +28,7 @@ using estate::internal::MostTextSize;
 using estate::internal::NarrowTo;
 using estate::internal::Put;
 using estate::internal::PutParts;
-using estate::internal::TextRoom;
+using estate::internal::TextSpace;
 using estate::internal::WithDateTextParts;
 using estate::internal::WithDebugHeading;
 
@@ -43,7 +43,7 @@ std::string WithRoomLines(const std::list<CRoom>& rooms,
                           const char (&indent)[N], const Parts&... header) {
   const std::size_t nMostLine = MostSize(indent) + MostRoomTextSize() + 1;
   std::string strText =
-      TextRoom(MostTextSize(header...) + rooms.size() * nMostLine);
+      TextSpace(MostTextSize(header...) + rooms.size() * nMostLine);
   char* pEnd = PutParts(strText.data(), header...);
   for (const CRoom& room : rooms) {
     pEnd = Put(pEnd, indent);

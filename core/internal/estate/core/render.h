@@ -15,6 +15,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -134,7 +135,9 @@ constexpr std::size_t FixedTextBound() noexcept {
 
 // Returns a string of nMost characters for a text to be written into, and
 // after the writing, NarrowTo cuts it to the text.
-inline std::string TextRoom(std::size_t nMost) {
+inline std::string TextSpace(std::size_t nMost) {
+  // Braces would make the two arguments a list of two characters.
+  // NOLINTNEXTLINE(modernize-return-braced-init-list)
   return std::string(nMost, '\0');
 }
 inline void NarrowTo(std::string& strText, const char* pEnd) noexcept {
@@ -176,7 +179,7 @@ template <typename... Parts>
     if (nMost <= kMostTextOnStack) {
       return TextOnStack<kMostTextOnStack>(parts...);
     }
-    std::string strText = TextRoom(nMost);
+    std::string strText = TextSpace(nMost);
     NarrowTo(strText, PutParts(strText.data(), parts...));
     return strText;
   }
