@@ -183,13 +183,14 @@ void BM_GetDebugInfo(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
-// The yardstick's room texts, behind a pointer whose target the compiler
-// cannot know: each room's text takes a virtual call, as in the library.
-const reference::RoomText& RoomTextUnknown() {
-  static const reference::RoomText kRoomText;
-  const reference::RoomText* pRoomText = &kRoomText;
-  benchmark::DoNotOptimize(pRoomText);
-  return *pRoomText;
+// The yardstick's calls of the design, behind a pointer whose target the
+// compiler cannot know: each of them takes a virtual call, as in the
+// library.
+const reference::Design& DesignUnknown() {
+  static const reference::Design kDesign;
+  const reference::Design* pDesign = &kDesign;
+  benchmark::DoNotOptimize(pDesign);
+  return *pDesign;
 }
 
 // Runs the yardstick `text` of `object`, after holding it to the library's
@@ -208,19 +209,17 @@ void MeasureReference(benchmark::State& state, const Object& object,
 
 void BM_ToStringReference(benchmark::State& state) {
   const CHouse house = HouseOf(state.range(0));
-  const reference::RoomText& roomText = RoomTextUnknown();
-  MeasureReference(state, house, house.ToString(), [&](const CHouse& h) {
-    return reference::HouseText(h, roomText);
-  });
+  const reference::Design& design = DesignUnknown();
+  MeasureReference(state, house, house.ToString(),
+                   [&](const CHouse& h) { return design.HouseText(h); });
   state.SetComplexityN(state.range(0));
 }
 
 void BM_GetDebugInfoReference(benchmark::State& state) {
   const CHouse house = HouseOf(state.range(0));
-  const reference::RoomText& roomText = RoomTextUnknown();
-  MeasureReference(state, house, house.GetDebugInfo(), [&](const CHouse& h) {
-    return reference::HouseDebugText(h, roomText);
-  });
+  const reference::Design& design = DesignUnknown();
+  MeasureReference(state, house, house.GetDebugInfo(),
+                   [&](const CHouse& h) { return design.HouseDebugText(h); });
   state.SetComplexityN(state.range(0));
 }
 
@@ -269,8 +268,10 @@ void BM_DateToString(benchmark::State& state) {
 }
 
 void BM_DateToStringReference(benchmark::State& state) {
-  RenderDatesReference(state, reference::DateText,
-                       [](const CDate& date) { return date.ToString(); });
+  const reference::Design& design = DesignUnknown();
+  RenderDatesReference(
+      state, [&](const CDate& date) { return design.DateText(date); },
+      [](const CDate& date) { return date.ToString(); });
 }
 
 void BM_DateGetDebugInfo(benchmark::State& state) {
@@ -278,8 +279,10 @@ void BM_DateGetDebugInfo(benchmark::State& state) {
 }
 
 void BM_DateGetDebugInfoReference(benchmark::State& state) {
-  RenderDatesReference(state, reference::DateDebugText,
-                       [](const CDate& date) { return date.GetDebugInfo(); });
+  const reference::Design& design = DesignUnknown();
+  RenderDatesReference(
+      state, [&](const CDate& date) { return design.DateDebugText(date); },
+      [](const CDate& date) { return date.GetDebugInfo(); });
 }
 
 void BM_Copy(benchmark::State& state) {
@@ -364,14 +367,14 @@ void BM_ChainToStringRepeated(benchmark::State& state) {
 // The yardstick of BM_ChainToStringRepeated.
 void BM_ChainToStringReference(benchmark::State& state) {
   const Chain chain(static_cast<std::size_t>(state.range(0)));
-  const reference::RoomText& roomText = RoomTextUnknown();
+  const reference::Design& design = DesignUnknown();
   const CException& head = chain.Head();
   std::string text;
-  if (reference::ChainText(head, roomText) != head.ToString()) {
+  if (design.ChainText(head) != head.ToString()) {
     state.SkipWithError("the yardstick writes other bytes than the library");
   }
   for (auto _ : state) {
-    text = reference::ChainText(head, roomText);
+    text = design.ChainText(head);
     benchmark::DoNotOptimize(text.data());
   }
   CountLinks(state);

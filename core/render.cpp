@@ -7,28 +7,21 @@
 
 namespace estate::internal {
 
-void Append(std::string& strText, TwoDigits number) {
-  if (number.nValue < 10U) {
-    strText.push_back('0');
-  }
-  Append(strText, number.nValue);
-}
-
-void Append(std::string& strText, AddressDigits address) {
+char* Put(char* pOut, AddressDigits address) noexcept {
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
-  const auto nAddress = reinterpret_cast<std::uintptr_t>(address.p);
-  std::array<char, 2 * sizeof nAddress> digits{};
-  const char* pEnd =
-      std::to_chars(digits.data(), std::next(digits.data(), digits.size()),
-                    nAddress, 16)
-          .ptr;
-  const auto nDigits = static_cast<std::size_t>(pEnd - digits.data());
-  strText.append(MostSize(address) - nDigits, '0');
-  for (const char* pDigit = digits.data(); pDigit != pEnd;
-       pDigit = std::next(pDigit)) {
-    strText.push_back(*pDigit >= 'a' ? static_cast<char>(*pDigit - 'a' + 'A')
-                                     : *pDigit);
+  auto nAddress = reinterpret_cast<std::uintptr_t>(address.p);
+  constexpr std::size_t kDigits = FixedBound<AddressDigits>();
+  constexpr std::uintptr_t kDigitMask = 0xFU;
+  constexpr unsigned kDigitBits = 4U;
+  constexpr std::string_view kDigitChars = "0123456789ABCDEF";
+  // The digits are written from the last, the lowest, to the first.
+  char* pEnd = std::next(pOut, kDigits);
+  for (char* pDigit = pEnd; pDigit != pOut;) {
+    pDigit = std::prev(pDigit);
+    *pDigit = kDigitChars[nAddress & kDigitMask];
+    nAddress >>= kDigitBits;
   }
+  return pEnd;
 }
 
 }  // namespace estate::internal

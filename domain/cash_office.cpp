@@ -7,9 +7,11 @@
 
 #include "estate/core/hash_builder.h"
 #include "estate/core/render.h"
+#include "estate/domain/room_set.h"
 
-using estate::internal::DebugText;
+using estate::internal::DebugTextAfter;
 using estate::internal::HashBuilder;
+using estate::internal::IsValidRoomValues;
 using estate::internal::Text;
 
 CCashOffice::CCashOffice(int nNumberOfRoom, int nArea,
@@ -24,9 +26,9 @@ std::string CCashOffice::ToString() const {
 }
 
 std::string CCashOffice::GetDebugInfo() const {
-  return Text(CRoom::GetDebugInfo(),
-              DebugText("CCashOffice", "      m_nNumberOfCounter = ",
-                        m_nNumberOfCounter, '\n'));
+  return DebugTextAfter(CRoom::GetDebugInfo(), "CCashOffice",
+                        "      m_nNumberOfCounter = ", m_nNumberOfCounter,
+                        '\n');
 }
 
 std::string CCashOffice::GetClassName() const { return "CCashOffice"; }
@@ -46,8 +48,8 @@ bool CCashOffice::IsEqual(const CBasicClass* pOther) const {
 }
 
 bool CCashOffice::IsValid() const {
-  return CRoom::IsValid() && m_nNumberOfCounter >= 1 &&
-         m_nNumberOfCounter <= 100;
+  return IsValidRoomValues(GetNumberOfRoom(), GetArea()) &&
+         m_nNumberOfCounter >= 1 && m_nNumberOfCounter <= 100;
 }
 
 CCashOffice& CCashOffice::Copy(const CCashOffice& other) {

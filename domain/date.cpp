@@ -7,11 +7,12 @@
 
 #include "estate/core/hash_builder.h"
 #include "estate/core/render.h"
+#include "estate/domain/date_text.h"
 
 using estate::internal::DebugText;
 using estate::internal::HashBuilder;
 using estate::internal::Text;
-using estate::internal::TwoDigits;
+using estate::internal::WithDateTextParts;
 
 namespace {
 
@@ -57,12 +58,8 @@ bool CDate::Equals(const CDate& other) const noexcept {
 }
 
 std::string CDate::ToString() const {
-  if (!IsValid()) {
-    return "";
-  }
-  return Text(TwoDigits{m_nDay}, '.', TwoDigits{m_nMonth}, '.', m_nYear, " - ",
-              TwoDigits{m_nHour}, ':', TwoDigits{m_nMinute}, ':',
-              TwoDigits{m_nSecond});
+  return WithDateTextParts(*this,
+                           [](const auto&... parts) { return Text(parts...); });
 }
 
 std::string CDate::GetDebugInfo() const {

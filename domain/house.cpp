@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "estate/core/render.h"
+#include "estate/domain/date_text.h"
 #include "estate/domain/house_limit.h"
 #include "estate/domain/room_set.h"
 #include "estate/domain/room_text.h"
@@ -19,23 +20,38 @@
 
 using estate::internal::AreValidAndDistinct;
 using estate::internal::ContainsAll;
-using estate::internal::DebugText;
 using estate::internal::Holds;
 using estate::internal::kHouseRoomLimit;
 using estate::internal::MostRoomTextSize;
-using estate::internal::Text;
+using estate::internal::MostSize;
+using estate::internal::MostTextSize;
+using estate::internal::NarrowTo;
+using estate::internal::Put;
+using estate::internal::PutParts;
+using estate::internal::TextSpace;
+using estate::internal::WithDateTextParts;
+using estate::internal::WithDebugHeading;
 
 namespace {
 
-// Appends each room's text after `indent`, followed by an empty line. The
-// rooms are plain CRoom objects, so their texts fit in what is reserved.
-void AppendRooms(std::string& strText, const std::list<CRoom>& rooms,
-                 std::string_view indent) {
-  strText.reserve(strText.size() +
-                  rooms.size() * (indent.size() + MostRoomTextSize() + 1));
+// Returns the text of a house whose header is the parts given, followed by
+// a line for each room: indent, the room's own text and an empty line. The
+// text is written into one string sized once for the most it can take; the
+// rooms are plain CRoom objects, so each room's text fits in its line.
+template <std::size_t N, typename... Parts>
+std::string WithRoomLines(const std::list<CRoom>& rooms,
+                          const char (&indent)[N], const Parts&... header) {
+  const std::size_t nMostLine = MostSize(indent) + MostRoomTextSize() + 1;
+  std::string strText =
+      TextSpace(MostTextSize(header...) + rooms.size() * nMostLine);
+  char* pEnd = PutParts(strText.data(), header...);
   for (const CRoom& room : rooms) {
-    strText.append(indent).append(room.ToString()).push_back('\n');
+    pEnd = Put(pEnd, indent);
+    pEnd = Put(pEnd, room.ToString());
+    pEnd = Put(pEnd, '\n');
   }
+  NarrowTo(strText, pEnd);
+  return strText;
 }
 
 }  // namespace
@@ -109,19 +125,22 @@ std::string CHouse::ToString() const {
   if (!IsValid()) {
     return "";
   }
-  std::string strText =
-      Text("The house was founded on ", m_dtDateOfFoundation.ToString(),
-           " and consists of ", m_vecSet.size(), " rooms: \n");
-  AppendRooms(strText, m_vecSet, "   ");
-  return strText;
+  return WithDateTextParts(m_dtDateOfFoundation, [&](const auto&... date) {
+    return WithRoomLines(m_vecSet, "   ", "The house was founded on ", date...,
+                         " and consists of ", m_vecSet.size(), " rooms: \n");
+  });
 }
 
 std::string CHouse::GetDebugInfo() const {
-  std::string strText = DebugText(
-      "CHouse", "  m_dtDateOfFoundation=", m_dtDateOfFoundation.ToString(),
-      "\n   m_nCount=", m_vecSet.size(), "\n  m_vecSet=\n");
-  AppendRooms(strText, m_vecSet, "        ");
-  return strText;
+  return WithDateTextParts(m_dtDateOfFoundation, [this](const auto&... date) {
+    return WithDebugHeading(
+        "CHouse",
+        [this](const auto&... header) {
+          return WithRoomLines(m_vecSet, "        ", header...);
+        },
+        "  m_dtDateOfFoundation=", date..., "\n   m_nCount=", m_vecSet.size(),
+        "\n  m_vecSet=\n");
+  });
 }
 
 std::string CHouse::GetClassName() const { return "CHouse"; }

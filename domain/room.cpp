@@ -12,7 +12,7 @@
 
 using estate::internal::DebugText;
 using estate::internal::HashBuilder;
-using estate::internal::IsInRoomRange;
+using estate::internal::IsValidRoomValues;
 using estate::internal::MostTextSize;
 using estate::internal::Text;
 
@@ -77,7 +77,7 @@ bool CRoom::IsEqual(const CBasicClass* pOther) const {
 }
 
 bool CRoom::IsValid() const {
-  return IsInRoomRange(m_nArea) && IsInRoomRange(m_nNumberOfRoom);
+  return IsValidRoomValues(m_nNumberOfRoom, m_nArea);
 }
 
 std::size_t std::hash<CRoom>::operator()(const CRoom& room) const noexcept {

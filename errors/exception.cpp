@@ -3,6 +3,7 @@
 
 #include "estate/errors/exception.h"
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 using estate::internal::AddressDigits;
 using estate::internal::DebugText;
+using estate::internal::PutParts;
 
 namespace {
 
@@ -48,20 +50,6 @@ const CException* NextInChain(const CException* pError) noexcept {
   const CBasicClass* pSource = pError->GetSource();
   const CException* pPlain = AsPlainError(pSource);
   return pPlain != nullptr ? pPlain : dynamic_cast<const CException*>(pSource);
-}
-
-// Appends an error object's line: its message between kLineStart and
-// kLineEnd.
-void AppendLine(std::string& strText, const CException& error) {
-  strText.append(kLineStart).append(error.GetError()).append(kLineEnd);
-}
-
-// Appends the text of a source that is not a plain error object, by its own
-// ToString; nothing for no source.
-void AppendOtherSource(std::string& strText, const CBasicClass* pSource) {
-  if (pSource != nullptr) {
-    strText += pSource->ToString();
-  }
 }
 
 // Returns whether a plain error object reached as a source is valid, and so
@@ -108,26 +96,41 @@ std::string CException::ToString() const {
   }
   // A source that is exactly a CException would render by this very
   // function: its line, then its own source's text, or nothing at all when
-  // it is invalid. So the chain is rendered here link by link, in one walk
-  // with no recursion, each line appended to the text as the walk reaches
-  // it, until a source of another class (a derived error class included)
-  // appends the rest itself, by its own ToString. A receiver of a derived
+  // it is invalid. So the chain is rendered here link by link, with no
+  // recursion, until a source of another class (a derived error class
+  // included) adds the rest by its own ToString. A receiver of a derived
   // class may judge itself otherwise than CException does, so then the
-  // first plain link is tested whole.
-  std::string strText;
+  // first plain link is tested whole. The first walk finds the last link
+  // that renders and the length of the lines, the second writes them into
+  // the text, which is sized once.
   bool bChainJudged = AsPlainError(this) != nullptr;
-  const CException* pLink = this;
-  while (pLink != nullptr) {
-    AppendLine(strText, *pLink);
-    const CException* pNext = AsPlainError(pLink->m_pSource);
-    if (pNext == nullptr) {
-      AppendOtherSource(strText, pLink->m_pSource);
-    } else if (!IsValidLink(*pNext, bChainJudged)) {
-      pNext = nullptr;
+  std::size_t nSize = 0;
+  const CException* pLast = this;
+  for (;;) {
+    nSize += kLineStart.size() + pLast->m_strError.size() + kLineEnd.size();
+    const CException* pNext = AsPlainError(pLast->m_pSource);
+    if (pNext == nullptr || !IsValidLink(*pNext, bChainJudged)) {
+      break;
     }
     bChainJudged = true;
-    pLink = pNext;
+    pLast = pNext;
   }
+  const CBasicClass* pEnd = pLast->m_pSource;
+  const std::string strRest = pEnd != nullptr && AsPlainError(pEnd) == nullptr
+                                  ? pEnd->ToString()
+                                  : std::string();
+  std::string strText(nSize + strRest.size(), '\0');
+  char* pOut = strText.data();
+  for (const CException* pLink = this;;) {
+    pOut = PutParts(pOut, kLineStart, pLink->m_strError, kLineEnd);
+    if (pLink == pLast) {
+      break;
+    }
+    // The first walk found every source up to pLast a plain error object.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast)
+    pLink = static_cast<const CException*>(pLink->m_pSource);
+  }
+  PutParts(pOut, strRest);
   return strText;
 }
 
@@ -154,20 +157,24 @@ bool CException::IsEqual(const CBasicClass* pOther) const {
 }
 
 bool CException::IsValid() const {
-  // The chain is walked by two pointers, one a step at a time and one two
-  // steps: they meet iff the chain runs in a circle. No recursion and no
-  // memory of the objects seen, so a chain of any length is judged.
-  const CException* pSlow = this;
-  const CException* pFast = this;
-  while (pFast != nullptr) {
-    pFast = NextInChain(pFast);
-    if (pFast == nullptr) {
-      break;
-    }
-    pFast = NextInChain(pFast);
-    pSlow = NextInChain(pSlow);
-    if (pFast == pSlow) {
+  // The chain is walked by Brent's method: a mark stays on one link while
+  // the walk goes on for a power of two steps, then moves to the link that
+  // the walk has reached, and the next power is twice as long. The walk
+  // meets the mark iff the chain runs in a circle. No recursion and no
+  // memory of the objects seen, so a chain of any length is judged, and a
+  // chain without a circle is walked once.
+  const CException* pMark = this;
+  std::size_t nPower = 1;
+  std::size_t nSteps = 0;
+  for (const CException* pLink = NextInChain(this); pLink != nullptr;
+       pLink = NextInChain(pLink)) {
+    if (pLink == pMark) {
       return false;
+    }
+    if (++nSteps == nPower) {
+      pMark = pLink;
+      nPower *= 2;
+      nSteps = 0;
     }
   }
   return m_pSource != nullptr;

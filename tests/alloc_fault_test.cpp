@@ -392,13 +392,17 @@ TEST_F(Allocation, HouseChecksAllocateNothing) {
   }
 }
 
-// Each text is written into a string whose room is reserved once, up front:
-// one allocation for the text of a room, a date or an error object, and one
-// for each text that it is made of besides (a cash office's room line, a
-// house's date and rooms). A house reserves for its rooms after its first
-// line. The widest numbers fill the room that a dump reserves for them.
-TEST_F(Allocation, TextsReserveTheirRoomOnce) {
+// Each text is built once: a text that fits a string's own short buffer
+// allocates nothing, and any other allocates once. Besides, each string
+// that another object's operation returns allocates as its own text does:
+// a cash office's room text and room dump, each room's text in a house, and
+// the text of an error object's source of another class. A chain of error
+// objects is one text however long it is, and a house's date is written
+// into the house's text. The widest numbers fill the room that the texts
+// leave for them.
+TEST_F(Allocation, TextsAreBuiltOnce) {
   constexpr int kRooms = 50;
+  constexpr int kLinks = 40;
   constexpr int kLeast = std::numeric_limits<int>::min();
   constexpr unsigned kMost = std::numeric_limits<unsigned>::max();
   const CRoom room(100, 100);
@@ -408,40 +412,56 @@ TEST_F(Allocation, TextsReserveTheirRoomOnce) {
   const CCashOffice office(100, 100, 100);
   const CDate date(27, 12, 1978, 10, 20, 30);
   const CException error("CHouse::Insert: out of memory", &room);
+  std::vector<CException> chain(kLinks, error);
+  for (std::size_t i = 1; i < chain.size(); ++i) {
+    chain[i] = CException("CHouse::Insert: out of memory", &chain[i - 1]);
+  }
   const CHouse house = HouseWith(kRooms);
+  // Whether a text of nSize characters needs the heap.
+  const auto heap = [](std::size_t nSize) {
+    return nSize > std::string().capacity() ? 1L : 0L;
+  };
   const struct {
     const char* label;
     std::function<std::string()> text;
-    long nAllocations;
+    long nOtherStrings;
   } texts[] = {
-      {"room ToString", [&] { return room.ToString(); }, 1},
-      {"room GetDebugInfo", [&] { return room.GetDebugInfo(); }, 1},
-      {"cash office ToString", [&] { return office.ToString(); }, 2},
-      {"cash office GetDebugInfo", [&] { return office.GetDebugInfo(); }, 3},
-      {"date ToString", [&] { return date.ToString(); }, 1},
-      {"date GetDebugInfo", [&] { return date.GetDebugInfo(); }, 1},
+      {"room ToString", [&] { return room.ToString(); }, 0},
+      {"room GetDebugInfo", [&] { return room.GetDebugInfo(); }, 0},
+      {"cash office ToString", [&] { return office.ToString(); },
+       heap(room.ToString().size())},
+      {"cash office GetDebugInfo", [&] { return office.GetDebugInfo(); },
+       heap(office.CRoom::GetDebugInfo().size())},
+      {"date ToString", [&] { return date.ToString(); }, 0},
+      {"date GetDebugInfo", [&] { return date.GetDebugInfo(); }, 0},
       {"widest room GetDebugInfo", [&] { return widestRoom.GetDebugInfo(); },
-       1},
+       0},
       {"widest cash office GetDebugInfo",
-       [&] { return widestOffice.GetDebugInfo(); }, 3},
+       [&] { return widestOffice.GetDebugInfo(); },
+       heap(widestOffice.CRoom::GetDebugInfo().size())},
       {"widest date GetDebugInfo", [&] { return widestDate.GetDebugInfo(); },
-       1},
-      {"error GetDebugInfo", [&] { return error.GetDebugInfo(); }, 1},
-      {"house ToString", [&] { return house.ToString(); }, kRooms + 3},
-      {"house GetDebugInfo", [&] { return house.GetDebugInfo(); }, kRooms + 3},
+       0},
+      {"error ToString", [&] { return error.ToString(); },
+       heap(room.ToString().size())},
+      {"error chain ToString", [&] { return chain.back().ToString(); },
+       heap(room.ToString().size())},
+      {"error GetDebugInfo", [&] { return error.GetDebugInfo(); }, 0},
+      {"house ToString", [&] { return house.ToString(); },
+       kRooms * heap(room.ToString().size())},
+      {"house GetDebugInfo", [&] { return house.GetDebugInfo(); },
+       kRooms * heap(room.ToString().size())},
   };
   for (const auto& t : texts) {
     std::string text;
     bool bWritten = false;
-    EXPECT_EQ(AllocationsDuring(
-                  [&] {
-                    text = t.text();
-                    return true;
-                  },
-                  bWritten),
-              t.nAllocations)
-        << t.label;
-    EXPECT_FALSE(text.empty()) << t.label;
+    const long nAllocations = AllocationsDuring(
+        [&] {
+          text = t.text();
+          return true;
+        },
+        bWritten);
+    ASSERT_FALSE(text.empty()) << t.label;
+    EXPECT_EQ(nAllocations, t.nOtherStrings + heap(text.size())) << t.label;
   }
 }
 

@@ -4,12 +4,17 @@
 #ifndef ESTATE_CORE_RENDER_H_
 #define ESTATE_CORE_RENDER_H_
 
-// The texts' writing: each text a string filled and returned by one call,
-// numbers written by std::to_chars (plain decimal digits and a minus sign,
-// whatever the locale), no formatting state beyond the call.
+// A text is written part by part into a buffer that is large enough for the
+// most that its parts can take, and the returned string is built once from
+// that buffer. When the parts' types alone bound the text, the buffer is an
+// array on the stack, so a text that fits a string's own short buffer
+// allocates nothing. Numbers are written by std::to_chars, which writes
+// plain decimal digits and a minus sign whatever the locale, and no
+// formatting state outlives the call.
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -28,71 +33,197 @@ struct AddressDigits {
   const void* p;
 };
 
-// The most characters that a part of a text takes.
-inline std::size_t MostSize(std::string_view strPart) noexcept {
-  return strPart.size();
-}
-template <std::size_t N>
-constexpr std::size_t MostSize(const char (&/*text*/)[N]) noexcept {
-  return N - 1;
-}
-constexpr std::size_t MostSize(char /*c*/) noexcept { return 1; }
-template <typename Integer,
-          std::enable_if_t<std::is_integral_v<Integer>, int> = 0>
-constexpr std::size_t MostSize(Integer /*nValue*/) noexcept {
-  // digits10 is one less than the most digits; one more for a sign.
-  return std::numeric_limits<Integer>::digits10 + 2;
-}
-constexpr std::size_t MostSize(TwoDigits number) noexcept {
-  return MostSize(number.nValue);
-}
-constexpr std::size_t MostSize(AddressDigits /*address*/) noexcept {
-  return 2 * sizeof(const void*);
+// Tells whether the type of a part bounds its length: every part but a
+// string does.
+template <typename Part>
+constexpr bool kHasFixedBound =
+    std::is_array_v<Part> ||
+    !std::is_convertible_v<const Part&, std::string_view>;
+
+// Returns the most characters that a part of the type Part takes, for a
+// type with a fixed bound. A string literal leaves its terminating null
+// out. An integer's digits10 is one less than its most digits, and a sign
+// may come before them.
+template <typename Part>
+constexpr std::size_t FixedBound() noexcept {
+  static_assert(kHasFixedBound<Part>, "a string's length is known at run time");
+  if constexpr (std::is_array_v<Part>) {
+    return std::extent_v<Part> - 1;
+  } else if constexpr (std::is_same_v<Part, char>) {
+    return 1;
+  } else if constexpr (std::is_same_v<Part, TwoDigits>) {
+    return FixedBound<unsigned>();
+  } else if constexpr (std::is_same_v<Part, AddressDigits>) {
+    return 2 * sizeof(const void*);
+  } else {
+    static_assert(std::is_integral_v<Part>, "a part of no known kind");
+    return std::numeric_limits<Part>::digits10 + 2;
+  }
 }
 
-inline void Append(std::string& strText, std::string_view strPart) {
-  strText.append(strPart);
+// Returns the most characters that part takes.
+template <typename Part>
+std::size_t MostSize(const Part& part) noexcept {
+  if constexpr (kHasFixedBound<Part>) {
+    return FixedBound<Part>();
+  } else {
+    return std::string_view(part).size();
+  }
 }
-// A string literal, its terminating null left out.
+
+// Each Put writes a part at pOut, which has room for the most that the part
+// takes, and returns the end of what it wrote.
+inline char* Put(char* pOut, std::string_view strPart) noexcept {
+  if (!strPart.empty()) {
+    std::memcpy(pOut, strPart.data(), strPart.size());
+  }
+  return std::next(pOut, static_cast<std::ptrdiff_t>(strPart.size()));
+}
 template <std::size_t N>
-void Append(std::string& strText, const char (&text)[N]) {
-  strText.append(std::data(text), N - 1);
+char* Put(char* pOut, const char (&text)[N]) noexcept {
+  // The empty literal writes nothing, where pOut may be null.
+  if constexpr (N > 1) {
+    std::memcpy(pOut, std::data(text), N - 1);
+  }
+  return std::next(pOut, N - 1);
 }
-inline void Append(std::string& strText, char c) { strText.push_back(c); }
+inline char* Put(char* pOut, char c) noexcept {
+  *pOut = c;
+  return std::next(pOut);
+}
 // In decimal, with no minimum width.
 template <typename Integer,
           std::enable_if_t<std::is_integral_v<Integer>, int> = 0>
-void Append(std::string& strText, Integer nValue) {
-  std::array<char, MostSize(Integer{})> digits{};
-  const std::to_chars_result result = std::to_chars(
-      digits.data(), std::next(digits.data(), digits.size()), nValue);
-  strText.append(digits.data(),
-                 static_cast<std::size_t>(result.ptr - digits.data()));
+char* Put(char* pOut, Integer nValue) noexcept {
+  return std::to_chars(pOut, std::next(pOut, FixedBound<Integer>()), nValue)
+      .ptr;
 }
-void Append(std::string& strText, TwoDigits number);
-void Append(std::string& strText, AddressDigits address);
+// A number below 100 takes exactly two digits, which are written as two
+// characters.
+inline char* Put(char* pOut, TwoDigits number) noexcept {
+  constexpr unsigned kBase = 10U;
+  if (number.nValue >= kBase * kBase) {
+    return Put(pOut, number.nValue);
+  }
+  *pOut = static_cast<char>('0' + number.nValue / kBase);
+  *std::next(pOut) = static_cast<char>('0' + number.nValue % kBase);
+  return std::next(pOut, 2);
+}
+char* Put(char* pOut, AddressDigits address) noexcept;
 
-// The most characters that the text of parts takes.
+// Writes the parts one after another at pOut, which has room for the most
+// that they take, and returns the end of what they took.
 template <typename... Parts>
-constexpr std::size_t MostTextSize(const Parts&... parts) noexcept {
+[[gnu::always_inline]] inline char* PutParts(char* pOut,
+                                             const Parts&... parts) noexcept {
+  ((pOut = Put(pOut, parts)), ...);
+  return pOut;
+}
+
+// Returns the most characters that the text of parts takes.
+template <typename... Parts>
+std::size_t MostTextSize(const Parts&... parts) noexcept {
   return (MostSize(parts) + ...);
 }
 
-// Returns the parts one after another (strings, characters, integers and
-// the forms above), in a string allocated once.
+// Returns the most characters that a text of parts of these types takes,
+// when their types bound it.
 template <typename... Parts>
-std::string Text(const Parts&... parts) {
-  std::string strText;
-  strText.reserve(MostTextSize(parts...));
-  (Append(strText, parts), ...);
-  return strText;
+constexpr std::size_t FixedTextBound() noexcept {
+  return (FixedBound<Parts>() + ...);
 }
 
-// Returns a debug dump's text: its first line, "DEBUG info for 'NAME'" and a
-// line end, then parts.
+// Returns a string of nMost characters for a text to be written into, and
+// after the writing, NarrowTo cuts it to the text.
+inline std::string TextSpace(std::size_t nMost) {
+  // Braces would make the two arguments a list of two characters.
+  // NOLINTNEXTLINE(modernize-return-braced-init-list)
+  return std::string(nMost, '\0');
+}
+inline void NarrowTo(std::string& strText, const char* pEnd) noexcept {
+  strText.resize(static_cast<std::size_t>(pEnd - strText.data()));
+}
+
+// The most characters of a text with parts of run-time length that is
+// still written on the stack: a longer one is written into the string that
+// it is returned in.
+inline constexpr std::size_t kMostTextOnStack = 256;
+
+// Returns the parts written into an array of N characters on the stack, in
+// a string built once at their length. The parts take at most N characters.
+// The functions that take a text's parts are written into their callers
+// (always_inline), down to the function of the text's class: called, each
+// of them would receive every part through memory, which costs more than
+// writing the text. A compiler that does not know the attribute ignores it.
+template <std::size_t N, typename... Parts>
+[[gnu::always_inline]] inline std::string TextOnStack(const Parts&... parts) {
+  // Only the characters written are read. An array of no characters may
+  // have no storage at all, so the empty text has an array of one.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
+  std::array<char, N == 0 ? 1 : N> buffer;
+  char* pEnd = buffer.data();
+  ((pEnd = Put(pEnd, parts)), ...);
+  return std::string(buffer.data(),
+                     static_cast<std::size_t>(pEnd - buffer.data()));
+}
+
+// Returns the parts one after another (strings, characters, integers and
+// the forms above), in a string built once: a text that fits a string's own
+// short buffer allocates nothing, and any other allocates once.
 template <typename... Parts>
-std::string DebugText(std::string_view strClassName, const Parts&... parts) {
-  return Text("DEBUG info for '", strClassName, "'\n", parts...);
+[[gnu::always_inline]] inline std::string Text(const Parts&... parts) {
+  if constexpr ((kHasFixedBound<Parts> && ...)) {
+    return TextOnStack<FixedTextBound<Parts...>()>(parts...);
+  } else {
+    const std::size_t nMost = MostTextSize(parts...);
+    if (nMost <= kMostTextOnStack) {
+      return TextOnStack<kMostTextOnStack>(parts...);
+    }
+    std::string strText = TextSpace(nMost);
+    NarrowTo(strText, PutParts(strText.data(), parts...));
+    return strText;
+  }
+}
+
+// Returns render(heading..., parts...), where the heading is a debug dump's
+// first line: "DEBUG info for 'NAME'" and a line end. NAME is a string
+// literal.
+template <std::size_t N, typename Render, typename... Parts>
+[[gnu::always_inline]] inline auto WithDebugHeading(const char (&className)[N],
+                                                    const Render& render,
+                                                    const Parts&... parts) {
+  return render("DEBUG info for '", className, "'\n", parts...);
+}
+
+// Returns before, then the parts given to its call, in one text: what
+// DebugTextAfter renders its heading and its parts by, a class rather than
+// a lambda so that its call too is written into its caller.
+template <typename Before>
+class TextAfter {
+ public:
+  explicit TextAfter(const Before& before) noexcept : m_before(before) {}
+
+  template <typename... Parts>
+  [[gnu::always_inline]] std::string operator()(const Parts&... parts) const {
+    return Text(m_before, parts...);
+  }
+
+ private:
+  const Before& m_before;
+};
+
+// Returns before, then a debug dump's text: its heading, then parts.
+template <typename Before, std::size_t N, typename... Parts>
+[[gnu::always_inline]] inline std::string DebugTextAfter(
+    const Before& before, const char (&className)[N], const Parts&... parts) {
+  return WithDebugHeading(className, TextAfter<Before>(before), parts...);
+}
+
+// Returns a debug dump's text with nothing before it.
+template <std::size_t N, typename... Parts>
+[[gnu::always_inline]] inline std::string DebugText(const char (&className)[N],
+                                                    const Parts&... parts) {
+  return DebugTextAfter("", className, parts...);
 }
 
 }  // namespace estate::internal

@@ -35,6 +35,13 @@ constexpr bool IsInRoomRange(int nValue) noexcept {
   return RoomRangeOffset(nValue) < kRoomRangeSize;
 }
 
+// Returns true iff a room numbered nNumber with the area nArea is valid by
+// CRoom's own rule: CRoom::IsValid is this, and a cash office judges its
+// room part by it without a call.
+constexpr bool IsValidRoomValues(int nNumber, int nArea) noexcept {
+  return IsInRoomRange(nArea) && IsInRoomRange(nNumber);
+}
+
 // Returns true iff some room of rooms equals room, looking from first to
 // last.
 bool Holds(const std::list<CRoom>& rooms, const CRoom& room) noexcept;
