@@ -21,6 +21,15 @@
 #include <string_view>
 #include <type_traits>
 
+// Marks a function that g++ and clang write into its every caller. Other
+// compilers get a plain inline function, since MSVC warns of an attribute
+// that it does not know.
+#if defined(__GNUC__) || defined(__clang__)
+#define ESTATE_ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define ESTATE_ALWAYS_INLINE inline
+#endif
+
 namespace estate::internal {
 
 // A number in decimal, led by a zero to at least two digits.
@@ -114,8 +123,8 @@ char* Put(char* pOut, AddressDigits address) noexcept;
 // Writes the parts one after another at pOut, which has room for the most
 // that they take, and returns the end of what they took.
 template <typename... Parts>
-[[gnu::always_inline]] inline char* PutParts(char* pOut,
-                                             const Parts&... parts) noexcept {
+ESTATE_ALWAYS_INLINE char* PutParts(char* pOut,
+                                    const Parts&... parts) noexcept {
   ((pOut = Put(pOut, parts)), ...);
   return pOut;
 }
@@ -152,11 +161,11 @@ inline constexpr std::size_t kMostTextOnStack = 256;
 // Returns the parts written into an array of N characters on the stack, in
 // a string built once at their length. The parts take at most N characters.
 // The functions that take a text's parts are written into their callers
-// (always_inline), down to the function of the text's class: called, each
-// of them would receive every part through memory, which costs more than
-// writing the text. A compiler that does not know the attribute ignores it.
+// (ESTATE_ALWAYS_INLINE), down to the function of the text's class: called,
+// each of them would receive every part through memory, which costs more
+// than writing the text.
 template <std::size_t N, typename... Parts>
-[[gnu::always_inline]] inline std::string TextOnStack(const Parts&... parts) {
+ESTATE_ALWAYS_INLINE std::string TextOnStack(const Parts&... parts) {
   // Only the characters written are read. An array of no characters may
   // have no storage at all, so the empty text has an array of one.
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
@@ -171,7 +180,7 @@ template <std::size_t N, typename... Parts>
 // the forms above), in a string built once: a text that fits a string's own
 // short buffer allocates nothing, and any other allocates once.
 template <typename... Parts>
-[[gnu::always_inline]] inline std::string Text(const Parts&... parts) {
+ESTATE_ALWAYS_INLINE std::string Text(const Parts&... parts) {
   if constexpr ((kHasFixedBound<Parts> && ...)) {
     return TextOnStack<FixedTextBound<Parts...>()>(parts...);
   } else {
@@ -189,9 +198,9 @@ template <typename... Parts>
 // first line: "DEBUG info for 'NAME'" and a line end. NAME is a string
 // literal.
 template <std::size_t N, typename Render, typename... Parts>
-[[gnu::always_inline]] inline auto WithDebugHeading(const char (&className)[N],
-                                                    const Render& render,
-                                                    const Parts&... parts) {
+ESTATE_ALWAYS_INLINE auto WithDebugHeading(const char (&className)[N],
+                                           const Render& render,
+                                           const Parts&... parts) {
   return render("DEBUG info for '", className, "'\n", parts...);
 }
 
@@ -204,7 +213,7 @@ class TextAfter {
   explicit TextAfter(const Before& before) noexcept : m_before(before) {}
 
   template <typename... Parts>
-  [[gnu::always_inline]] std::string operator()(const Parts&... parts) const {
+  ESTATE_ALWAYS_INLINE std::string operator()(const Parts&... parts) const {
     return Text(m_before, parts...);
   }
 
@@ -214,15 +223,16 @@ class TextAfter {
 
 // Returns before, then a debug dump's text: its heading, then parts.
 template <typename Before, std::size_t N, typename... Parts>
-[[gnu::always_inline]] inline std::string DebugTextAfter(
-    const Before& before, const char (&className)[N], const Parts&... parts) {
+ESTATE_ALWAYS_INLINE std::string DebugTextAfter(const Before& before,
+                                                const char (&className)[N],
+                                                const Parts&... parts) {
   return WithDebugHeading(className, TextAfter<Before>(before), parts...);
 }
 
 // Returns a debug dump's text with nothing before it.
 template <std::size_t N, typename... Parts>
-[[gnu::always_inline]] inline std::string DebugText(const char (&className)[N],
-                                                    const Parts&... parts) {
+ESTATE_ALWAYS_INLINE std::string DebugText(const char (&className)[N],
+                                           const Parts&... parts) {
   return DebugTextAfter("", className, parts...);
 }
 
