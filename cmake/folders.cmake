@@ -1,11 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The Estate authors
 # SPDX-License-Identifier: MIT
 
-# The library's folders, in the order of their links (each uses only those
-# before it): their objects make the library and their include/ roots hold
-# the public headers. With the module and the program, every folder of the
-# product's sources. The build adds them from here, and the checks that
-# walk the sources read them from here.
+# This list names the library's folders in the order of their links: each
+# folder uses only those before it. Their objects make up the library, and
+# their include/ roots hold the public headers. Together with the module
+# and the program, they are every folder of the product's sources. The
+# build adds the folders from here, and the checks that walk the sources
+# read them from here.
 #
 # Run as a script, it prints the product's folders on one line, for a
 # shell script:  cmake -P cmake/folders.cmake

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Estate authors
 # SPDX-License-Identifier: MIT
 
-# The installed package: the library and its headers, the CMake package
-# Estate (target Estate::estate) and estate.pc for pkg-config.
+# The install puts in the library and its headers, the CMake package Estate
+# (target Estate::estate), and estate.pc for pkg-config.
 include(CMakePackageConfigHelpers)
 
 # Besides the header file set, which CMake from 3.23 reads, the include
@@ -10,10 +10,11 @@ include(CMakePackageConfigHelpers)
 target_include_directories(
   estate PUBLIC $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 
-# Three install components, as packages split them: Runtime (the shared
-# library alone), Development (headers, the static library or the shared
-# library's link name, the CMake package, estate.pc and the documents) and
-# Program (the demonstration and its manual page).
+# The install has three components, split as packages split a library.
+# Runtime holds the shared library alone. Development holds the headers, the
+# static library or the shared library's link name, the CMake package,
+# estate.pc and the documents. Program holds the demonstration and its
+# manual page.
 set(ESTATE_CONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Estate)
 install(
   TARGETS estate
@@ -35,9 +36,9 @@ install(
   NAMESPACE Estate::
   DESTINATION ${ESTATE_CONFIG_DIR}
   COMPONENT Development)
-# The module, where it is built: its interface beside the headers, its
-# static library, and targets of their own, which the package reads only
-# under a CMake that knows modules.
+# Where the module is built, the install puts its interface beside the
+# headers, and its static library with targets of their own. The package
+# reads those targets only under a CMake that knows modules.
 if(ESTATE_HAS_MODULE)
   install(
     TARGETS estate_module
@@ -122,9 +123,10 @@ install(FILES ${PROJECT_BINARY_DIR}/estate.pc
 install(CODE [[set(ENV{CMAKE_INSTALL_ALWAYS} "${estate_install_always}")]]
         COMPONENT Development)
 
-# What a user reads first: the README, the changelog and the licence, which
-# a distribution that ships licences its own way leaves out; the examples
-# the README names; the API reference when it has been built.
+# The documents hold what a user reads first: the README, the changelog and
+# the licence, which a distribution that ships licences its own way leaves
+# out. The examples that the README names go with them, and so does the API
+# reference when it has been built.
 set(estate_documents ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 if(ESTATE_INSTALL_LICENSE)
   list(APPEND estate_documents ${PROJECT_SOURCE_DIR}/LICENSE)

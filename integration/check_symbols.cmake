@@ -20,7 +20,7 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/run.cmake)
 
-# The API, as the map lists it.
+# Reads the API from the map.
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/read_api.cmake)
 estate_read_api(${MAP} api)
 
@@ -35,7 +35,8 @@ foreach(class IN LISTS api_classes)
   list(APPEND required "vtable for ${class}" "typeinfo for ${class}" "a member of ${class}")
 endforeach()
 
-# The mangled names the library defines for others to link, in `symbols`.
+# Collects in `symbols` the mangled names that the library defines for
+# others to link.
 set(symbols "")
 if(DLL)
   run(${OBJDUMP} -p ${LIBRARY})
@@ -63,19 +64,20 @@ else()
   set(listing "${out}")
   string(REPLACE "\n" ";" lines "${listing}")
   foreach(line IN LISTS lines)
-    # "name type value size"; archive member headers end in ':'.
+    # Each line reads "name type value size"; the headers of an archive's
+    # members end in ':'.
     if(line MATCHES "^([^ ]+) [A-Za-z]( |$)")
       list(APPEND symbols ${CMAKE_MATCH_1})
     endif()
   endforeach()
 endif()
-# The compiler's own helpers, names reserved to it.
+# Leaves out the compiler's own helpers, whose names are reserved to it.
 list(FILTER symbols EXCLUDE REGEX "^(__|DW\\.ref\\.|\\.)")
 if(NOT symbols)
   message(FATAL_ERROR "${LIBRARY} defines no symbol: nothing was checked")
 endif()
 
-# The same names demangled, one a line and in the same order.
+# Demangles the names, one a line and in the same order.
 run(${CXXFILT} ${symbols})
 string(REGEX REPLACE "\n$" "" demangled "${out}")
 # The ABI tags of libstdc++'s strings ("ToString[abi:cxx11]") name no entity.

@@ -1,17 +1,22 @@
 # SPDX-FileCopyrightText: 2026 The Estate authors
 # SPDX-License-Identifier: MIT
 
-# Builds the parent project with the library as its subproject, taken in
-# through VIA (add_subdirectory or FetchContent), and GoogleTest hidden from
-# it, at the C++ standard STANDARD with the compiler's extensions as CMake
-# leaves them. With MODULE=1 the library must build its module and the
-# parent's program that imports it must build and pass; with MODULE=0 the
-# module is left out. Fails unless the parent's tests are its own alone,
-# its install holds nothing of the library's, every source of the library
-# is compiled with the standard and extensions of the parent's program, the
-# parent's BUILD_SHARED_LIBS decides the library's kind, and the library
-# adds no cache entry but ESTATE_* ones (and the three that project() makes
-# for any project, and FetchContent's for what it fetches).
+# Builds the parent project, which takes the library in as its subproject
+# through VIA (add_subdirectory or FetchContent). GoogleTest is hidden from
+# the build. The parent builds at the C++ standard STANDARD, with the
+# compiler's extensions as CMake leaves them. With MODULE=1 the library
+# must build its module, and the parent's program that imports the module
+# must build and pass. MODULE=0 leaves the module out.
+#
+# The script fails unless all of these hold:
+# - The parent's tests are its own alone.
+# - The parent's install holds none of the library's files.
+# - Every source of the library is compiled with the standard and the
+#   extensions of the parent's program.
+# - The parent's BUILD_SHARED_LIBS decides the library's kind.
+# - The library adds no cache entry but ESTATE_* ones. The three entries
+#   that project() makes for any project are allowed, and so are
+#   FetchContent's entries for what it fetches.
 #
 #   cmake -DVIA=<how> -DSOURCE_DIR=<library> -DPARENT=<integration/parent>
 #         -DWORK=<scratch dir> -DGENERATOR=<generator>
