@@ -4,11 +4,12 @@
 #include "text_reference.h"
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 namespace reference {
@@ -28,19 +29,69 @@ char* Put(char* pOut, char c) noexcept {
   *pOut = c;
   return pOut + 1;
 }
-// No integer here takes more than 24 characters.
-template <typename Integer>
-char* PutDecimal(char* pOut, Integer nValue) noexcept {
-  return std::to_chars(pOut, pOut + 24, nValue).ptr;
-}
-// A value below 100 as exactly two digits; a larger one as it is.
-char* PutTwoDigits(char* pOut, unsigned nValue) noexcept {
-  if (nValue >= 100U) {
-    return PutDecimal(pOut, nValue);
+// The two digits of each value below 100, from "00" to "99".
+constexpr std::array<char, 200> DigitPairs() noexcept {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
   }
-  pOut[0] = static_cast<char>('0' + nValue / 10U);
-  pOut[1] = static_cast<char>('0' + nValue % 10U);
+  return pairs;
+}
+constexpr std::array<char, 200> kDigitPairs = DigitPairs();
+
+// An integer in decimal, a minus sign before a negative one. The digits are
+// written here, two at a time from the last, rather than by std::to_chars:
+// g++ leaves std::to_chars of an int out of line, a call for each number,
+// where the library's writing has it inline.
+template <typename Integer>
+[[gnu::always_inline]] inline char* PutDecimal(char* pOut,
+                                               Integer nValue) noexcept {
+  using Magnitude = std::make_unsigned_t<Integer>;
+  auto nLeft = static_cast<Magnitude>(nValue);
+  if constexpr (std::is_signed_v<Integer>) {
+    if (nValue < 0) {
+      *pOut++ = '-';
+      nLeft = static_cast<Magnitude>(Magnitude{0} - nLeft);
+    }
+  }
+  // The bounds 10, 100, ... are compared with, rather than divided by, and
+  // the last one a Magnitude holds ends the count.
+  std::size_t nDigits = 1;
+  for (Magnitude nBound = 10U;
+       nDigits <= std::numeric_limits<Magnitude>::digits10 && nLeft >= nBound;
+       nBound *= 10U) {
+    ++nDigits;
+  }
+  char* const pEnd = pOut + nDigits;
+  char* pDigit = pEnd;
+  for (; nLeft >= 100U; nLeft /= 100U) {
+    pDigit -= 2;
+    std::memcpy(pDigit, &kDigitPairs[2 * (nLeft % 100U)], 2);
+  }
+  if (nLeft >= 10U) {
+    std::memcpy(pOut, &kDigitPairs[2 * nLeft], 2);
+  } else {
+    *pOut = static_cast<char>('0' + nLeft);
+  }
+  return pEnd;
+}
+// A value below 100 as exactly two digits: each part of a valid date but
+// its year.
+char* PutTwoDigits(char* pOut, unsigned nValue) noexcept {
+  std::memcpy(pOut, &kDigitPairs[2 * nValue], 2);
   return pOut + 2;
+}
+// A value from 1 to 100: a valid room's number and area, and a valid cash
+// office's counter.
+char* PutUpToHundred(char* pOut, int nValue) noexcept {
+  if (nValue == 100) {
+    return Put(pOut, "100");
+  }
+  if (nValue < 10) {
+    return Put(pOut, static_cast<char>('0' + nValue));
+  }
+  return PutTwoDigits(pOut, static_cast<unsigned>(nValue));
 }
 
 // A text of at most N characters, written on the stack and returned as a
@@ -105,9 +156,9 @@ constexpr std::size_t kRoomSize = 64;
 [[gnu::always_inline]] inline char* PutRoom(char* pOut,
                                             const CRoom& room) noexcept {
   pOut = Put(pOut, "Room no. ");
-  pOut = PutDecimal(pOut, room.GetNumberOfRoom());
+  pOut = PutUpToHundred(pOut, room.GetNumberOfRoom());
   pOut = Put(pOut, " covers an area of ");
-  pOut = PutDecimal(pOut, room.GetArea());
+  pOut = PutUpToHundred(pOut, room.GetArea());
   return Put(pOut, " square feet.\n");
 }
 
@@ -290,7 +341,7 @@ std::string Design::CashOfficeText(const CCashOffice& office) const {
   Buffer<kRoomSize + 32> text;
   char* pOut = Put(text.Start(), room);
   pOut = Put(pOut, " Counter no. ");
-  pOut = PutDecimal(pOut, office.GetNumberOfCounter());
+  pOut = PutUpToHundred(pOut, office.GetNumberOfCounter());
   return text.Text(Put(pOut, ".\n"));
 }
 
@@ -336,8 +387,12 @@ std::string Design::ChainText(const CException& head) const {
     ++nLinks;
     pLast = pLink;
   }
-  const auto* pRoom = dynamic_cast<const CRoom*>(pLast->GetSource());
-  const std::string room = pRoom != nullptr ? RoomText(*pRoom) : std::string();
+  // The chains measured end in a plain room, told by its type alone, as a
+  // plain error object is, without the search of a cast.
+  const CBasicClass* pEnd = pLast->GetSource();
+  const std::string room = pEnd != nullptr && typeid(*pEnd) == typeid(CRoom)
+                               ? RoomText(static_cast<const CRoom&>(*pEnd))
+                               : std::string();
   std::string text(nSize + room.size(), '\0');
   char* pOut = text.data();
   // The first walk found each link's source a plain error object, up to

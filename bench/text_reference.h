@@ -5,19 +5,21 @@
 #define ESTATE_BENCH_TEXT_REFERENCE_H_
 
 // The yardstick of the texts: the library's bytes written in the most direct
-// form that keeps the library's design. Each text is written into a buffer
-// on the stack by std::to_chars and memcpy, and its string is built once at
-// its length; a house's text goes into one string sized once. The calls
-// that the design makes through an object's dispatch stay virtual calls,
-// to code in another file, as the library's are: each text is asked for by
-// one, as a caller asks for an object's ToString; each text asks for its
-// object's check by one, as a text asks for the most derived IsValid; a
-// house asks each room for the room's own string, and a chain the room that
-// it ends in for the room's. A cash office takes its room's text as a
-// string. The checks are the shortest that judge as the library does: a bit
-// for each valid room of a house, and Brent's walk, which reaches each link
-// once, for a chain. The code shares nothing with the library's own
-// writing, so that a fault of the one cannot hide in the other.
+// form that keeps the library's design. Each text is written into a buffer on
+// the stack, its numbers by a digit writer that stays inline and the rest by
+// memcpy, and its string is built once at its length; a house's text goes into
+// one string sized once. The parts that a check bounds, a valid room's numbers
+// and a valid date's parts but the year, are written for their range alone. The
+// calls that the design makes through an object's dispatch stay virtual calls,
+// to code in another file, as the library's are: each text is asked for by one,
+// as a caller asks for an object's ToString; each text asks for its object's
+// check by one, as a text asks for the most derived IsValid; a house asks each
+// room for the room's own string, and a chain the room that it ends in for the
+// room's. A cash office takes its room's text as a string. The checks are the
+// shortest that judge as the library does: a bit for each valid room of a
+// house, and Brent's walk, which reaches each link once, for a chain. The code
+// shares nothing with the library's own writing, so that a fault of the one
+// cannot hide in the other.
 #include <string>
 
 #include "estate/domain/cash_office.h"
