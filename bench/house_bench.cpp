@@ -59,7 +59,7 @@ CHouse HouseOf(long n, bool bShuffled = false) {
 
 // Two equal houses of range(0) rooms, inserted in the usual order
 // (range(1) == 0) or shuffled (1), built anew for each run of a benchmark.
-// With repetitions and random interleaving (see CONTRIBUTING.md), a check
+// With repetitions and random interleaving (see bench/README.md), a check
 // and its baseline run on houses built, and placed in memory, alike.
 struct CheckedHouses {
   explicit CheckedHouses(const benchmark::State& state)
