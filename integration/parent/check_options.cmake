@@ -9,7 +9,7 @@
 # that the compiler refuses configures with the line that the question is
 # open.
 #
-#   cmake -DSOURCE_DIR=<library> -DPARENT=<tests/parent> -DWORK=<scratch dir>
+#   cmake -DSOURCE_DIR=<library> -DPARENT=<integration/parent> -DWORK=<scratch dir>
 #         -DGENERATOR=<generator> -DOPTIONS=<configure options>
 #         -P check_options.cmake
 cmake_minimum_required(VERSION 3.25)
