@@ -114,7 +114,10 @@ inline constexpr std::array<char, 200> kDigitPairs = [] {
 // Writes the two digits of nValue, which is below 100, at pOut and returns
 // their end.
 ESTATE_ALWAYS_INLINE char* PutDigitPair(char* pOut, unsigned nValue) noexcept {
-  std::memcpy(pOut, std::next(kDigitPairs.data(), 2 * nValue), 2);
+  std::memcpy(
+      pOut,
+      std::next(kDigitPairs.data(), 2 * static_cast<std::ptrdiff_t>(nValue)),
+      2);
   return std::next(pOut, 2);
 }
 
