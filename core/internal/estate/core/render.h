@@ -8,11 +8,10 @@
 // most that its parts can take, and the returned string is built once from
 // that buffer. When the parts' types alone bound the text, the buffer is an
 // array on the stack, so a text that fits a string's own short buffer
-// allocates nothing. Numbers are written by std::to_chars, which writes
-// plain decimal digits and a minus sign whatever the locale, and no
-// formatting state outlives the call.
+// allocates nothing. Numbers are written by a decimal writer of this file,
+// which the compiler keeps inline and which writes plain digits and a minus
+// sign whatever the locale.
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <cstring>
 #include <iterator>
@@ -100,23 +99,90 @@ inline char* Put(char* pOut, char c) noexcept {
   *pOut = c;
   return std::next(pOut);
 }
-// In decimal, with no minimum width.
+// Holds the two digits of every number below 100, "00" to "99", so that
+// numbers are written two digits at a time.
+inline constexpr std::array<char, 200> kDigitPairs = [] {
+  constexpr char kFirstDigit = '0';
+  std::array<char, 200> pairs{};
+  for (std::size_t n = 0; n < pairs.size() / 2; ++n) {
+    pairs.at(2 * n) = static_cast<char>(kFirstDigit + n / 10);
+    pairs.at(2 * n + 1) = static_cast<char>(kFirstDigit + n % 10);
+  }
+  return pairs;
+}();
+
+// Writes the two digits of nValue, which is below 100, at pOut and returns
+// their end.
+ESTATE_ALWAYS_INLINE char* PutDigitPair(char* pOut, unsigned nValue) noexcept {
+  std::memcpy(
+      pOut,
+      std::next(kDigitPairs.data(), 2 * static_cast<std::ptrdiff_t>(nValue)),
+      2);
+  return std::next(pOut, 2);
+}
+
+// Returns how many decimal digits nValue takes: one to the most that its
+// type holds.
+template <typename Unsigned>
+ESTATE_ALWAYS_INLINE std::ptrdiff_t DecimalDigits(Unsigned nValue) noexcept {
+  constexpr unsigned kBase = 10U;
+  std::ptrdiff_t nDigits = 1;
+  // The bound is the least number of one digit more. It stops before the
+  // power of ten that the type cannot hold.
+  for (Unsigned nBound = kBase;
+       nDigits <= std::numeric_limits<Unsigned>::digits10 && nValue >= nBound;
+       nBound = static_cast<Unsigned>(nBound * kBase)) {
+    ++nDigits;
+  }
+  return nDigits;
+}
+
+// Writes nValue in decimal at pOut, with no sign and no minimum width, and
+// returns the end of its digits. The digits are written from the last, two
+// at a time.
+template <typename Unsigned>
+ESTATE_ALWAYS_INLINE char* PutMagnitude(char* pOut, Unsigned nValue) noexcept {
+  constexpr unsigned kPairBase = 100U;
+  char* const pEnd = std::next(pOut, DecimalDigits(nValue));
+  char* pDigit = pEnd;
+  while (nValue >= kPairBase) {
+    pDigit = std::prev(pDigit, 2);
+    PutDigitPair(pDigit, static_cast<unsigned>(nValue % kPairBase));
+    nValue = static_cast<Unsigned>(nValue / kPairBase);
+  }
+  const auto nLead = static_cast<unsigned>(nValue);
+  if (nLead >= 10U) {
+    PutDigitPair(std::prev(pDigit, 2), nLead);
+  } else {
+    *std::prev(pDigit) = static_cast<char>('0' + nLead);
+  }
+  return pEnd;
+}
+
+// In decimal, with no minimum width, and led by a minus sign when negative.
 template <typename Integer,
           std::enable_if_t<std::is_integral_v<Integer>, int> = 0>
-char* Put(char* pOut, Integer nValue) noexcept {
-  return std::to_chars(pOut, std::next(pOut, FixedBound<Integer>()), nValue)
-      .ptr;
+ESTATE_ALWAYS_INLINE char* Put(char* pOut, Integer nValue) noexcept {
+  using Unsigned = std::make_unsigned_t<Integer>;
+  auto nMagnitude = static_cast<Unsigned>(nValue);
+  if constexpr (std::is_signed_v<Integer>) {
+    if (nValue < 0) {
+      *pOut = '-';
+      pOut = std::next(pOut);
+      // Negated as an unsigned number, the least value keeps its magnitude.
+      nMagnitude = static_cast<Unsigned>(0U - nMagnitude);
+    }
+  }
+  return PutMagnitude(pOut, nMagnitude);
 }
 // A number below 100 takes exactly two digits, which are written as two
 // characters.
-inline char* Put(char* pOut, TwoDigits number) noexcept {
-  constexpr unsigned kBase = 10U;
-  if (number.nValue >= kBase * kBase) {
+ESTATE_ALWAYS_INLINE char* Put(char* pOut, TwoDigits number) noexcept {
+  constexpr unsigned kPairBase = 100U;
+  if (number.nValue >= kPairBase) {
     return Put(pOut, number.nValue);
   }
-  *pOut = static_cast<char>('0' + number.nValue / kBase);
-  *std::next(pOut) = static_cast<char>('0' + number.nValue % kBase);
-  return std::next(pOut, 2);
+  return PutDigitPair(pOut, number.nValue);
 }
 char* Put(char* pOut, AddressDigits address) noexcept;
 
