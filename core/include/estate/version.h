@@ -26,7 +26,7 @@
 /// between two releases a SemVer pre-release, "-dev", while the numbers
 /// already name the release in development. The sources of a release are
 /// those of its commit alone; any later change is of the next version.
-#define ESTATE_VERSION_PRERELEASE "-dev"
+#define ESTATE_VERSION_PRERELEASE ""
 /// The version as one number, major * 10000 + minor * 100 + patch, for
 /// comparisons such as `#if ESTATE_VERSION >= 10100`. It leaves out the
 /// pre-release: a development tree of 1.2.0 has the number of 1.2.0.
