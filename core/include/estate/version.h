@@ -21,12 +21,12 @@
 /// The minor version: it changes when the library gains something.
 #define ESTATE_VERSION_MINOR 2
 /// The patch version: it changes for a release that only mends.
-#define ESTATE_VERSION_PATCH 2
+#define ESTATE_VERSION_PATCH 3
 /// What follows the numbers in ESTATE_VERSION_STRING: "" in a release, and
 /// between two releases a SemVer pre-release, "-dev", while the numbers
 /// already name the release in development. The sources of a release are
 /// those of its commit alone; any later change is of the next version.
-#define ESTATE_VERSION_PRERELEASE ""
+#define ESTATE_VERSION_PRERELEASE "-dev"
 /// The version as one number, major * 10000 + minor * 100 + patch, for
 /// comparisons such as `#if ESTATE_VERSION >= 10100`. It leaves out the
 /// pre-release: a development tree of 1.2.0 has the number of 1.2.0.
