@@ -56,8 +56,10 @@ template <typename Integer>
     }
   }
   // The bounds 10, 100, ... are compared with, rather than divided by, and
-  // the last one a Magnitude holds ends the count.
-  std::size_t nDigits = 1;
+  // the last one a Magnitude holds ends the count. The count is an int: g++
+  // unrolls the loop into a compare for each bound with a signed count, and
+  // leaves it a loop with a std::size_t.
+  int nDigits = 1;
   for (Magnitude nBound = 10U;
        nDigits <= std::numeric_limits<Magnitude>::digits10 && nLeft >= nBound;
        nBound *= 10U) {
