@@ -28,6 +28,14 @@
 #else
 #define ESTATE_ALWAYS_INLINE inline
 #endif
+// Tells g++ and clang that a condition is seldom true, so that they lay the
+// common path out straight.
+#if defined(__GNUC__) || defined(__clang__)
+#define ESTATE_SELDOM(condition) \
+  __builtin_expect(static_cast<long>(condition), 0L)
+#else
+#define ESTATE_SELDOM(condition) (condition)
+#endif
 
 namespace estate::internal {
 
@@ -176,10 +184,11 @@ ESTATE_ALWAYS_INLINE char* Put(char* pOut, Integer nValue) noexcept {
   return PutMagnitude(pOut, nMagnitude);
 }
 // A number below 100 takes exactly two digits, which are written as two
-// characters.
+// characters. A date's text writes its parts so only once its check has held
+// them below 100, so a larger number is seldom.
 ESTATE_ALWAYS_INLINE char* Put(char* pOut, TwoDigits number) noexcept {
   constexpr unsigned kPairBase = 100U;
-  if (number.nValue >= kPairBase) {
+  if (ESTATE_SELDOM(number.nValue >= kPairBase)) {
     return Put(pOut, number.nValue);
   }
   return PutDigitPair(pOut, number.nValue);
