@@ -28,16 +28,18 @@
 #else
 #define ESTATE_ALWAYS_INLINE inline
 #endif
-// Tells g++ and clang that a condition is seldom true, so that they lay the
-// common path out straight.
-#if defined(__GNUC__) || defined(__clang__)
-#define ESTATE_SELDOM(condition) \
-  __builtin_expect(static_cast<long>(condition), 0L)
-#else
-#define ESTATE_SELDOM(condition) (condition)
-#endif
 
 namespace estate::internal {
+
+// Returns bCondition, and tells g++ and clang that it is seldom true, so
+// that they lay the common path out straight.
+ESTATE_ALWAYS_INLINE constexpr bool IsSeldom(bool bCondition) noexcept {
+#if defined(__GNUC__) || defined(__clang__)
+  return __builtin_expect(static_cast<long>(bCondition), 0L) != 0L;
+#else
+  return bCondition;
+#endif
+}
 
 // A number in decimal, led by a zero to at least two digits.
 struct TwoDigits {
@@ -188,7 +190,7 @@ ESTATE_ALWAYS_INLINE char* Put(char* pOut, Integer nValue) noexcept {
 // them below 100, so a larger number is seldom.
 ESTATE_ALWAYS_INLINE char* Put(char* pOut, TwoDigits number) noexcept {
   constexpr unsigned kPairBase = 100U;
-  if (ESTATE_SELDOM(number.nValue >= kPairBase)) {
+  if (IsSeldom(number.nValue >= kPairBase)) {
     return Put(pOut, number.nValue);
   }
   return PutDigitPair(pOut, number.nValue);
